@@ -1,0 +1,9 @@
+#pragma once
+
+#include "VelnorForm.h"
+
+class TFormHesapMakinesi : public VelnorForm {
+    Q_OBJECT
+public:
+    TFormHesapMakinesi();
+};

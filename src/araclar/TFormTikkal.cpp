@@ -1,0 +1,6 @@
+#include "TFormTikkal.h"
+
+TFormTikkal::TFormTikkal()
+    : VelnorForm(QStringLiteral("FormTikkal"), QStringLiteral("Sayılar"), 439, 189)
+{
+}

@@ -1,0 +1,6 @@
+#include "TZundra.h"
+
+TZundra::TZundra()
+    : VelnorForm(QStringLiteral("Zundra"), QStringLiteral("Zundra"), 258, 369)
+{
+}

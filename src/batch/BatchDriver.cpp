@@ -1,0 +1,339 @@
+#include "BatchDriver.h"
+
+#include "Handlers.h"
+#include "Page.h"
+#include "PageRenderer.h"
+#include "RandomSource.h"
+#include "Startup.h"
+#include "Today.h"
+#include "VelnorForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+// What ends a script: exit code and a one-line reason.
+struct Stop {
+    int code;
+    QString reason;
+};
+
+[[noreturn]] void refuse(const QString& reason) { throw Stop{2, reason}; }
+
+bool isInteger(const QString& text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+QString kindOf(const QObject* o)
+{
+    if (qobject_cast<const QCheckBox*>(o)) return QStringLiteral("checkbox");
+    if (qobject_cast<const QAbstractButton*>(o)) return QStringLiteral("button");
+    if (qobject_cast<const QComboBox*>(o)) return QStringLiteral("combo");
+    if (qobject_cast<const QLineEdit*>(o)) return QStringLiteral("edit");
+    if (qobject_cast<const QPlainTextEdit*>(o)) return QStringLiteral("memo");
+    if (auto* label = qobject_cast<const QLabel*>(o))
+        return label->frameShape() == QFrame::Panel ? QStringLiteral("panel") : QStringLiteral("label");
+    if (qobject_cast<const QFrame*>(o)) return QStringLiteral("bevel");
+    if (qobject_cast<const QTimer*>(o)) return QStringLiteral("timer");
+    if (qobject_cast<const QAction*>(o)) return QStringLiteral("menu");
+    return QStringLiteral("widget");
+}
+
+QString cellKind(CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Label: return QStringLiteral("label");
+    case CellKind::RichText: return QStringLiteral("richtext");
+    case CellKind::Line: return QStringLiteral("line");
+    case CellKind::Picture: return QStringLiteral("picture");
+    }
+    return {};
+}
+
+}
+
+BatchDriver::BatchDriver(std::function<void(const QString&)> out)
+    : out_(std::move(out))
+{
+    dialogs.echo = out_;
+    output.echo = out_;
+    Dialogs::install(&dialogs);
+    PageOutput::install(&output);
+}
+
+BatchDriver::~BatchDriver()
+{
+    windows_.reset();
+    Dialogs::install(nullptr);
+    PageOutput::install(nullptr);
+}
+
+void BatchDriver::start()
+{
+    if (!windows_)
+        windows_ = std::make_unique<WindowSet>();
+}
+
+int BatchDriver::run(const QStringList& args)
+{
+    try {
+        int i = 0;
+        bool seeded = false;
+        std::uint32_t seed = 0;
+        for (; i < args.size() && args[i].startsWith(QLatin1String("--")); ++i) {
+            const QString option = args[i];
+            if (i + 1 >= args.size())
+                refuse(QStringLiteral("%1 needs a value").arg(option));
+            const QString value = args[++i];
+            if (option == QLatin1String("--seed")) {
+                bool ok = false;
+                seed = value.toUInt(&ok);
+                if (!ok)
+                    refuse(QStringLiteral("--seed needs a whole number from 0 to 4294967295, not '%1'").arg(value));
+                seeded = true;
+            } else if (option == QLatin1String("--date")) {
+                const QDate date = QDate::fromString(value, Qt::ISODate);
+                if (!date.isValid())
+                    refuse(QStringLiteral("--date needs YYYY-MM-DD, not '%1'").arg(value));
+                Today::set(date);
+            } else if (option == QLatin1String("--print-dir")) {
+                output.printDir = value;
+            } else {
+                refuse(QStringLiteral("unknown option %1").arg(option));
+            }
+        }
+        start();
+        if (seeded)
+            RandomSource::process().seed(seed);
+        while (i < args.size())
+            action(args, i);
+    } catch (const Stop& stop) {
+        reason = stop.reason;
+        return stop.code;
+    }
+    return 0;
+}
+
+VelnorForm* BatchDriver::window(const QString& name) const
+{
+    VelnorForm* form = windows_->find(name);
+    if (!form)
+        refuse(QStringLiteral("unknown window %1").arg(name));
+    return form;
+}
+
+QObject* BatchDriver::control(const QString& dotted, VelnorForm** owner) const
+{
+    const int dot = int(dotted.indexOf(QLatin1Char('.')));
+    if (dot <= 0)
+        refuse(QStringLiteral("'%1' is not WINDOW.CONTROL").arg(dotted));
+    VelnorForm* form = window(dotted.left(dot));
+    if (owner)
+        *owner = form;
+    const QString name = dotted.mid(dot + 1);
+    QObject* found = form->findChild<QObject*>(name);
+    if (!found)
+        refuse(QStringLiteral("unknown control %1 in %2").arg(name, form->objectName()));
+    return found;
+}
+
+void BatchDriver::action(const QStringList& args, int& i)
+{
+    const QString verb = args[i++];
+    auto arg = [&](const char* what) -> QString {
+        if (i >= args.size())
+            refuse(QStringLiteral("%1 needs %2").arg(verb, QString::fromLatin1(what)));
+        return args[i++];
+    };
+    auto usable = [](QWidget* w, VelnorForm* form) {
+        if (!w->isEnabledTo(form) || !w->isEnabled())
+            refuse(QStringLiteral("%1 is disabled").arg(w->objectName()));
+        if (!w->isVisibleTo(form))
+            refuse(QStringLiteral("%1 is hidden").arg(w->objectName()));
+    };
+
+    if (verb == QLatin1String("show")) {
+        VelnorForm* form = window(arg("WINDOW"));
+        form->bringToFront();
+        // No event loop runs here, so the activation is made by hand.
+        form->FormActivate();
+    } else if (verb == QLatin1String("choose")) {
+        VelnorForm* form = nullptr;
+        auto* combo = qobject_cast<QComboBox*>(control(arg("WINDOW.CONTROL"), &form));
+        const QString text = arg("TEXT");
+        if (!combo)
+            refuse(QStringLiteral("%1 is not a combo").arg(args[i - 2]));
+        usable(combo, form);
+        const int index = combo->findText(text, Qt::MatchExactly);
+        if (index < 0)
+            refuse(QStringLiteral("%1 has no item '%2'").arg(combo->objectName(), text));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (verb == QLatin1String("type")) {
+        VelnorForm* form = nullptr;
+        auto* edit = qobject_cast<QLineEdit*>(control(arg("WINDOW.CONTROL"), &form));
+        const QString text = arg("TEXT");
+        if (!edit)
+            refuse(QStringLiteral("%1 is not an edit").arg(args[i - 2]));
+        usable(edit, form);
+        edit->setText(text);
+        emit edit->textEdited(edit->text());
+    } else if (verb == QLatin1String("check")) {
+        VelnorForm* form = nullptr;
+        auto* box = qobject_cast<QCheckBox*>(control(arg("WINDOW.CONTROL"), &form));
+        const QString state = arg("on|off");
+        if (!box)
+            refuse(QStringLiteral("%1 is not a check box").arg(args[i - 2]));
+        if (state != QLatin1String("on") && state != QLatin1String("off"))
+            refuse(QStringLiteral("check needs on or off, not '%1'").arg(state));
+        usable(box, form);
+        if (box->isChecked() != (state == QLatin1String("on")))
+            box->click();
+    } else if (verb == QLatin1String("answer")) {
+        const QString answer = arg("yes|no|cancel|text:TEXT");
+        if (answer == QLatin1String("yes"))
+            dialogs.queueYes();
+        else if (answer == QLatin1String("no"))
+            dialogs.queueNo();
+        else if (answer == QLatin1String("cancel"))
+            dialogs.queueCancel();
+        else if (answer.startsWith(QLatin1String("text:")))
+            dialogs.queueText(answer.mid(5));
+        else
+            refuse(QStringLiteral("unknown answer '%1'").arg(answer));
+    } else if (verb == QLatin1String("click")) {
+        VelnorForm* form = nullptr;
+        QObject* target = control(arg("WINDOW.CONTROL"), &form);
+        const auto previews = output.previews.size();
+        if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+            usable(button, form);
+            button->click();
+        } else if (auto* item = qobject_cast<QAction*>(target)) {
+            if (!item->isEnabled())
+                refuse(QStringLiteral("%1 is disabled").arg(item->objectName()));
+            item->trigger();
+        } else {
+            refuse(QStringLiteral("%1 cannot be clicked").arg(target->objectName()));
+        }
+        // Closing a preview gives the window back its focus.
+        if (output.previews.size() != previews)
+            form->FormActivate();
+    } else if (verb == QLatin1String("tick")) {
+        auto* timer = qobject_cast<QTimer*>(control(arg("WINDOW.TIMER")));
+        if (!timer)
+            refuse(QStringLiteral("%1 is not a timer").arg(args[i - 1]));
+        int count = 1;
+        if (i < args.size() && isInteger(args[i]))
+            count = args[i++].toInt();
+        for (int n = 0; n < count; ++n)
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    } else if (verb == QLatin1String("draw") || verb == QLatin1String("drawlong")) {
+        const bool wide = verb == QLatin1String("drawlong");
+        if (i >= args.size() || !isInteger(args[i]))
+            refuse(QStringLiteral("%1 needs at least one number").arg(verb));
+        while (i < args.size() && isInteger(args[i])) {
+            const int n = args[i++].toInt();
+            out_(QString::number(wide ? RandomBelowLong(n) : RandomBelow(n)));
+        }
+    } else if (verb == QLatin1String("export")) {
+        const QString dotted = arg("WINDOW.PAGE");
+        exportPage(dotted, arg("FILE"));
+    } else if (verb == QLatin1String("state")) {
+        printState(window(arg("WINDOW")));
+    } else {
+        refuse(QStringLiteral("unknown action '%1'").arg(verb));
+    }
+}
+
+void BatchDriver::printState(VelnorForm* form)
+{
+    out_(QStringLiteral("name\tkind\tvisible\tenabled\ttext\titems\tselected"));
+    auto row = [&](const QString& name, const QString& kind, bool visible, bool enabled, const QString& text,
+                   const QStringList& items = {}, const QString& selected = {}) {
+        out_(QStringList{name, kind, QString::number(visible), QString::number(enabled), escapeLine(text),
+                         escapeLine(items.join(QLatin1Char('|'))), escapeLine(selected)}
+                 .join(QLatin1Char('\t')));
+    };
+    row(form->objectName(), QStringLiteral("window"), form->isVisible(), form->isEnabled(), form->windowTitle());
+    for (QObject* o : form->findChildren<QObject*>()) {
+        const QString name = o->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        const QString kind = kindOf(o);
+        auto* w = qobject_cast<QWidget*>(o);
+        const bool visible = w ? w->isVisibleTo(form) : true;
+        bool enabled = w ? w->isEnabledTo(form) : true;
+        QString text;
+        QStringList items;
+        QString selected;
+        if (auto* box = qobject_cast<QCheckBox*>(o)) {
+            text = box->text();
+            selected = box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+            text = button->text();
+        } else if (auto* combo = qobject_cast<QComboBox*>(o)) {
+            for (int k = 0; k < combo->count(); ++k)
+                items << combo->itemText(k);
+            text = combo->currentText();
+            selected = combo->currentIndex() < 0 ? QString() : combo->currentText();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+            text = edit->text();
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(o)) {
+            text = memo->toPlainText();
+        } else if (auto* label = qobject_cast<QLabel*>(o)) {
+            text = label->text();
+        } else if (auto* timer = qobject_cast<QTimer*>(o)) {
+            enabled = timer->isActive();
+            text = QString::number(timer->interval());
+        } else if (auto* item = qobject_cast<QAction*>(o)) {
+            text = item->text();
+            enabled = item->isEnabled();
+        } else if (!w) {
+            continue;
+        }
+        row(name, kind, visible, enabled, text, items, selected);
+    }
+}
+
+void BatchDriver::exportPage(const QString& dotted, const QString& file)
+{
+    const int dot = int(dotted.indexOf(QLatin1Char('.')));
+    if (dot <= 0)
+        refuse(QStringLiteral("'%1' is not WINDOW.PAGE").arg(dotted));
+    VelnorForm* form = window(dotted.left(dot));
+    const Page* page = form->page(dotted.mid(dot + 1));
+    if (!page)
+        refuse(QStringLiteral("unknown page %1 in %2").arg(dotted.mid(dot + 1), form->objectName()));
+
+    bool written = false;
+    if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        written = writePagePdf(*page, file);
+    } else if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        written = renderPageImage(*page).save(file, "PNG");
+    } else if (file.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive)) {
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            QStringList lines{QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext")};
+            for (const Cell& c : page->cells()) {
+                const QRect r = layoutRect(c);
+                lines << QStringList{c.name, cellKind(c.kind), QString::number(r.left()), QString::number(r.top()),
+                                     QString::number(r.width()), QString::number(r.height()),
+                                     QString::number(c.printed()), escapeLine(c.text)}
+                             .join(QLatin1Char('\t'));
+            }
+            written = f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) >= 0;
+        }
+    } else {
+        refuse(QStringLiteral("export writes .pdf, .png or .tsv, not %1").arg(file));
+    }
+    if (!written)
+        throw Stop{1, QStringLiteral("cannot write %1").arg(file)};
+}

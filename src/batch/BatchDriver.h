@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "PageOutput.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QObject;
+class WindowSet;
+class VelnorForm;
+
+// The scripted driver behind velnor-batch: starts every window as the
+// application does, then carries out user actions in order.
+class BatchDriver {
+public:
+    // `out` receives every line the driver prints.
+    explicit BatchDriver(std::function<void(const QString&)> out);
+    ~BatchDriver();
+
+    // Runs a whole command line (options, then actions). Returns the exit
+    // code; `reason` holds a one-line reason when it is not 0.
+    int run(const QStringList& arguments);
+    QString reason;
+
+    ScriptedDialogs dialogs;
+    RecordingOutput output;
+    WindowSet* windows() const { return windows_.get(); }
+
+private:
+
+    void start();
+    void action(const QStringList& args, int& i);
+    VelnorForm* window(const QString& name) const;
+    QObject* control(const QString& dotted, VelnorForm** owner = nullptr) const;
+    void printState(VelnorForm* form);
+    void exportPage(const QString& dotted, const QString& file);
+
+    std::function<void(const QString&)> out_;
+    std::unique_ptr<WindowSet> windows_;
+};

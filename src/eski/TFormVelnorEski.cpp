@@ -1,0 +1,6 @@
+#include "TFormVelnorEski.h"
+
+TFormVelnorEski::TFormVelnorEski()
+    : VelnorForm(QStringLiteral("FormVelnorEski"), QStringLiteral("Velnor"), 228, 356)
+{
+}

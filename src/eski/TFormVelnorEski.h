@@ -1,0 +1,9 @@
+#pragma once
+
+#include "VelnorForm.h"
+
+class TFormVelnorEski : public VelnorForm {
+    Q_OBJECT
+public:
+    TFormVelnorEski();
+};

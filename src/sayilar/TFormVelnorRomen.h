@@ -1,0 +1,11 @@
+#pragma once
+
+#include "WorksheetWindow.h"
+
+class TFormVelnorRomen : public SinglePageWindow {
+    Q_OBJECT
+public:
+    TFormVelnorRomen();
+
+    void ButtonHazirlaClick() override;
+};

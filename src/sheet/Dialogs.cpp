@@ -1,0 +1,103 @@
+#include "Dialogs.h"
+
+#include "AppTexts.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+Dialogs*& installed()
+{
+    static Dialogs* dialogs = nullptr;
+    return dialogs;
+}
+}
+
+Dialogs& Dialogs::current()
+{
+    if (!installed()) {
+        static QtDialogs fallback;
+        return fallback;
+    }
+    return *installed();
+}
+
+void Dialogs::install(Dialogs* dialogs) { installed() = dialogs; }
+
+void ShowMessage(const QString& text) { Dialogs::current().notice(text); }
+
+void QtDialogs::notice(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, AppTexts::title(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void QtDialogs::error(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, AppTexts::title(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtDialogs::question(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, AppTexts::siteLabel(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QAbstractButton* yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString QtDialogs::input(const QString& prompt, const QString& defaultText)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(AppTexts::siteLabel());
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("Tamam"));
+    dialog.setCancelButtonText(QStringLiteral("İptal"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
+}
+
+QString escapeLine(QString text)
+{
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return text;
+}
+
+ScriptedDialogs::Answer ScriptedDialogs::next()
+{
+    if (answers_.empty())
+        return {};
+    Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+void ScriptedDialogs::write(const QString& line)
+{
+    log.append(line);
+    if (echo)
+        echo(line);
+}
+
+void ScriptedDialogs::notice(const QString& text) { write(QStringLiteral("notice: ") + escapeLine(text)); }
+void ScriptedDialogs::error(const QString& text) { write(QStringLiteral("error: ") + escapeLine(text)); }
+
+bool ScriptedDialogs::question(const QString& text)
+{
+    const bool yes = next().kind == Answer::Yes;
+    write(QStringLiteral("question: %1 -> %2").arg(escapeLine(text), yes ? QStringLiteral("yes") : QStringLiteral("no")));
+    return yes;
+}
+
+QString ScriptedDialogs::input(const QString& prompt, const QString& defaultText)
+{
+    const Answer a = next();
+    const QString result = a.kind == Answer::Text ? a.text : defaultText;
+    write(QStringLiteral("input: %1 -> %2").arg(escapeLine(prompt), escapeLine(result)));
+    return result;
+}

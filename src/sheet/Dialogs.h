@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+// What a generation rule may ask the user while it draws.
+class Asker {
+public:
+    virtual ~Asker() = default;
+    // Yes/No question; true when Yes is pressed.
+    virtual bool question(const QString& text) = 0;
+    // Input box; the typed text, or the default text when cancelled.
+    virtual QString input(const QString& prompt, const QString& defaultText) = 0;
+};
+
+// The application's only ways to talk to the user.
+class Dialogs : public Asker {
+public:
+    // Notice with OK, captioned with the application title.
+    virtual void notice(const QString& text) = 0;
+    // The standard error box for an error that ended a handler.
+    virtual void error(const QString& text) = 0;
+
+    // The process-wide dialogs; the application installs the Qt boxes,
+    // tests and velnor-batch a scripted set.
+    static Dialogs& current();
+    static void install(Dialogs* dialogs);
+};
+
+void ShowMessage(const QString& text);
+
+// Modal Qt message boxes with the captions the windows expect.
+class QtDialogs : public Dialogs {
+public:
+    void notice(const QString& text) override;
+    void error(const QString& text) override;
+    bool question(const QString& text) override;
+    QString input(const QString& prompt, const QString& defaultText) override;
+};
+
+// Answers from a queue and writes one line per box:
+// "notice: TEXT", "question: TEXT -> yes", "input: PROMPT -> TEXT", "error: TEXT".
+// A box with no queued answer is answered as if cancelled.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Answer {
+        enum Kind { Yes, No, Cancel, Text } kind = Cancel;
+        QString text;
+    };
+
+    void queueYes() { answers_.push_back({Answer::Yes, {}}); }
+    void queueNo() { answers_.push_back({Answer::No, {}}); }
+    void queueCancel() { answers_.push_back({Answer::Cancel, {}}); }
+    void queueText(const QString& text) { answers_.push_back({Answer::Text, text}); }
+    std::size_t pending() const { return answers_.size(); }
+    void clearQueue() { answers_.clear(); }
+
+    void notice(const QString& text) override;
+    void error(const QString& text) override;
+    bool question(const QString& text) override;
+    QString input(const QString& prompt, const QString& defaultText) override;
+
+    // Every line written so far.
+    QStringList log;
+    // Called with each line as it is written (velnor-batch prints them).
+    std::function<void(const QString&)> echo;
+
+private:
+    Answer next();
+    void write(const QString& line);
+    std::deque<Answer> answers_;
+};
+
+// Line breaks written as the two characters \n (and tabs as \t).
+QString escapeLine(QString text);

@@ -1,0 +1,112 @@
+#include "Page.h"
+
+#include "Errors.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <cmath>
+
+Page::Page(QString name, Margins margins)
+    : name_(std::move(name)), margins_(margins)
+{
+}
+
+QPoint Page::contentOrigin() const
+{
+    switch (margins_) {
+    case Margins::Standard: return {38, 19};
+    case Margins::NarrowLeft: return {8, 19};
+    case Margins::Sudoku: return {0, 0};
+    }
+    return {};
+}
+
+QRect Page::marginRect() const
+{
+    switch (margins_) {
+    case Margins::Standard: return QRect(38, 19, 718, 1085);
+    case Margins::NarrowLeft: return QRect(8, 19, 768, 1085);
+    case Margins::Sudoku: return QRect(38, 38, 718, 1047);
+    }
+    return {};
+}
+
+Cell& Page::add(const Cell& cell)
+{
+    Q_ASSERT(!index_.contains(cell.name));
+    index_.insert(cell.name, int(cells_.size()));
+    cells_.append(cell);
+    return cells_.last();
+}
+
+Cell& Page::cell(const QString& name)
+{
+    const auto it = index_.constFind(name);
+    if (it == index_.constEnd())
+        throw VelnorError(QStringLiteral("%1 sayfasında %2 hücresi yok.").arg(name_, name));
+    return cells_[*it];
+}
+
+const Cell& Page::cell(const QString& name) const
+{
+    return const_cast<Page*>(this)->cell(name);
+}
+
+QRect layoutRect(const Cell& cell)
+{
+    QRect r(cell.left, cell.top, cell.width, cell.height);
+    if (cell.kind == CellKind::Label && cell.autoWidth) {
+        const QFontMetricsF fm(qfontFor(cell.font));
+        r.setWidth(int(std::ceil(fm.horizontalAdvance(cell.text))));
+    } else if (cell.kind == CellKind::RichText && cell.autoStretch) {
+        const QFontMetricsF fm(qfontFor(cell.font));
+        const auto lines = cell.text.split(QLatin1Char('\n'));
+        const int needed = int(std::ceil(fm.lineSpacing() * lines.size()));
+        r.setHeight(std::max(cell.height, needed));
+    }
+    return r;
+}
+
+QFont qfontFor(const CellFont& f)
+{
+    QFont font(f.family);
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+Cell labelCell(const QString& name, int left, int top, int width, int height, const QString& text)
+{
+    Cell c;
+    c.name = name;
+    c.kind = CellKind::Label;
+    c.left = left, c.top = top, c.width = width, c.height = height;
+    c.text = text;
+    return c;
+}
+
+Cell richTextCell(const QString& name, int left, int top, int width, int height, const QString& text)
+{
+    Cell c = labelCell(name, left, top, width, height, text);
+    c.kind = CellKind::RichText;
+    return c;
+}
+
+Cell lineCell(const QString& name, int left, int top, int width, int height, bool vertical, int penWidth)
+{
+    Cell c = labelCell(name, left, top, width, height);
+    c.kind = CellKind::Line;
+    c.vertical = vertical;
+    c.penWidth = penWidth;
+    return c;
+}
+
+Cell pictureCell(const QString& name, int left, int top, int width, int height, PictureId picture, bool centred)
+{
+    Cell c = labelCell(name, left, top, width, height);
+    c.kind = CellKind::Picture;
+    c.picture = picture;
+    c.centred = centred;
+    return c;
+}

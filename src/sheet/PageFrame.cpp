@@ -1,0 +1,70 @@
+#include "PageFrame.h"
+
+#include "AppTexts.h"
+
+FrameGeometry frameGeometry(FrameKind kind)
+{
+    switch (kind) {
+    case FrameKind::ClocksRoman:
+        return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1036, 714, 32}, 1065, {55, 408, 592}};
+    case FrameKind::Rhythmic:
+        return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1032, 714, 32}, 1060, {55, 408, 592}};
+    case FrameKind::NumbersUnits:
+        return {Margins::Standard, 0, {40, 424, 568}, {8, 22, 713, 25}, {0, 1032, 713, 33}, 1064, {56, 408, 592}};
+    case FrameKind::FourOpsColumn:
+        return {Margins::Standard, 0, {50, 424, 568}, {8, 22, 713, 25}, {0, 1025, 713, 33}, 1060, {56, 408, 592}};
+    case FrameKind::FourOpsSecond:
+        return {Margins::Standard, 0, {40, 424, 568}, {0, 20, 721, 25}, {0, 1020, 713, 33}, 1055, {56, 408, 592}};
+    case FrameKind::FourOpsSideBySide:
+        return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1032, 714, 32}, 1060, {55, 408, 592}};
+    case FrameKind::FractionsDecimals:
+        return {Margins::NarrowLeft, 0, {50, 434, 578}, {30, 22, 721, 25}, {24, 1032, 713, 33}, 1064, {80, 432, 616}};
+    case FrameKind::Sudoku:
+        return {Margins::Sudoku, 48, {70, 455, 595}, {43, 74, 713, 25}, {43, 1019, 714, 32}, 1057, {97, 450, 634}};
+    }
+    return {};
+}
+
+namespace {
+
+Cell frameLabel(const QString& name, int left, int top, const QString& text)
+{
+    Cell c = labelCell(name, left, top, 0, 20, text);
+    c.font = {QStringLiteral("Comic Sans MS"), 13, true, false};
+    c.autoWidth = true;
+    return c;
+}
+
+Cell ribbon(const QString& name, const QRect& box, PictureId picture)
+{
+    return pictureCell(name, box.left(), box.top(), box.width(), box.height(), picture, true);
+}
+
+}
+
+Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& names)
+{
+    const FrameGeometry g = frameGeometry(kind);
+    Page page(pageName, g.margins);
+    page.add(frameLabel(names.nameHeader, g.headerX[0], g.headerTop, QStringLiteral("Adı Soyadı:")));
+    page.add(frameLabel(names.classHeader, g.headerX[1], g.headerTop, QStringLiteral("Sınıfı:")));
+    page.add(frameLabel(names.numberHeader, g.headerX[2], g.headerTop, QStringLiteral("Nu.:")));
+    page.add(ribbon(names.ribbonTop, g.ribbonTop, PictureId::RibbonTop));
+    page.add(ribbon(names.ribbonBottom, g.ribbonBottom, PictureId::RibbonBottom));
+    const QString dots(15, QLatin1Char('.'));
+    page.add(frameLabel(names.teacher, g.footerX[0], g.footerTop, dots));
+    page.add(frameLabel(names.date, g.footerX[1], g.footerTop, dots));
+    page.add(frameLabel(names.site, g.footerX[2], g.footerTop, AppTexts::siteLabel()));
+    page.teacherCell = names.teacher;
+    page.dateCell = names.date;
+    return page;
+}
+
+void fillFooter(Page& page, const QString& teacherText, const QString& dateText)
+{
+    Cell& teacher = page.cell(page.teacherCell);
+    teacher.text.clear();
+    if (!teacherText.isEmpty())
+        teacher.text = QStringLiteral("Hazırlayan: ") + teacherText;
+    page.cell(page.dateCell).text = dateText;
+}

@@ -1,0 +1,147 @@
+#include "PageRenderer.h"
+
+#include "Page.h"
+#include "Pictures.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+Qt::Alignment horizontal(CellAlign align)
+{
+    switch (align) {
+    case CellAlign::Left: return Qt::AlignLeft;
+    case CellAlign::Centre: return Qt::AlignHCenter;
+    case CellAlign::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+void drawFrameLines(QPainter& p, const QRectF& r, unsigned sides)
+{
+    if (sides == FrameNone)
+        return;
+    p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
+    // Half a pixel inwards so a 1 px line stays inside the cell.
+    const QRectF e = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (sides & FrameLeft)
+        p.drawLine(e.topLeft(), e.bottomLeft());
+    if (sides & FrameTop)
+        p.drawLine(e.topLeft(), e.topRight());
+    if (sides & FrameRight)
+        p.drawLine(e.topRight(), e.bottomRight());
+    if (sides & FrameBottom)
+        p.drawLine(e.bottomLeft(), e.bottomRight());
+}
+
+void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r)
+{
+    p.fillRect(r, Qt::white);
+    p.setFont(qfontFor(cell.font));
+    p.setPen(Qt::black);
+    const Qt::Alignment align = horizontal(cell.align) | Qt::AlignTop;
+    if (cell.kind == CellKind::Label) {
+        p.save();
+        p.setClipRect(r);
+        p.drawText(r, int(align | Qt::TextSingleLine), cell.text);
+        p.restore();
+    } else {
+        const QFontMetricsF fm(p.font());
+        const qreal step = fm.lineSpacing();
+        p.save();
+        p.setClipRect(r);
+        qreal y = r.top();
+        for (const QString& line : cell.text.split(QLatin1Char('\n'))) {
+            p.drawText(QRectF(r.left(), y, r.width(), step), int(align | Qt::TextSingleLine), line);
+            y += step;
+        }
+        p.restore();
+    }
+    drawFrameLines(p, r, cell.frame);
+}
+
+void drawLineCell(QPainter& p, const Cell& cell, const QRectF& r)
+{
+    p.setPen(QPen(Qt::black, cell.penWidth, Qt::SolidLine, Qt::FlatCap));
+    if (cell.vertical)
+        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    else
+        p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+}
+
+void drawPictureCell(QPainter& p, const Cell& cell, const QRectF& r)
+{
+    const QSize natural = pictureSize(cell.picture);
+    QPointF at = r.topLeft();
+    if (cell.centred)
+        at += QPointF((r.width() - natural.width()) / 2.0, (r.height() - natural.height()) / 2.0);
+    p.save();
+    p.setClipRect(r);
+    p.translate(at);
+    drawPicture(cell.picture, p);
+    p.restore();
+}
+
+}
+
+void renderPage(const Page& page, QPainter& p)
+{
+    p.save();
+    p.fillRect(QRectF(0, 0, Page::PaperWidth, Page::PaperHeight), Qt::white);
+    p.translate(page.contentOrigin());
+    for (const Cell& cell : page.cells()) {
+        if (!cell.printed())
+            continue;
+        const QRectF r = layoutRect(cell);
+        switch (cell.kind) {
+        case CellKind::Label:
+        case CellKind::RichText: drawTextCell(p, cell, r); break;
+        case CellKind::Line: drawLineCell(p, cell, r); break;
+        case CellKind::Picture: drawPictureCell(p, cell, r); break;
+        }
+    }
+    p.restore();
+}
+
+void scaleToPagePixels(QPainter& painter, const QPaintDevice& device)
+{
+    painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
+}
+
+QImage renderPageImage(const Page& page)
+{
+    QImage image(Page::PaperWidth, Page::PaperHeight, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    scaleToPagePixels(painter, image);
+    renderPage(page, painter);
+    return image;
+}
+
+bool writePagePdf(const Page& page, const QString& fileName, int copies)
+{
+    QPdfWriter writer(fileName);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Velnor"));
+    writer.setTitle(page.name());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    scaleToPagePixels(painter, writer);
+    for (int i = 0; i < copies; ++i) {
+        if (i > 0)
+            writer.newPage();
+        renderPage(page, painter);
+    }
+    return painter.end();
+}

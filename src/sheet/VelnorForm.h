@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QVector>
+#include <QWidget>
+
+class Page;
+
+// A window of the application: created once at start-up, hidden until a
+// main-window button shows it, hidden again (never destroyed) when closed.
+// Controls are placed at fixed 96-dpi positions and named as the window's
+// design names them, so tests and velnor-batch find them by name.
+class VelnorForm : public QWidget {
+    Q_OBJECT
+public:
+    VelnorForm(const QString& instanceName, const QString& caption, int clientWidth, int clientHeight);
+
+    // Runs every time the window becomes the active window.
+    virtual void FormActivate() {}
+
+    // The non-modal show of the main window's buttons.
+    void bringToFront();
+
+    // The window's worksheet pages, for export; none for tool windows.
+    virtual QVector<Page*> pages() { return {}; }
+    Page* page(const QString& name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    QPushButton* addButton(const QString& name, const QString& caption, QRect geometry);
+    QLabel* addLabel(const QString& name, const QString& text, QPoint at);
+    QComboBox* addCombo(const QString& name, QPoint at, int width, const QStringList& items, int selected = -1);
+    QLineEdit* addEdit(const QString& name, QPoint at, int width, int maxLength = 0);
+    QCheckBox* addCheckBox(const QString& name, const QString& caption, QPoint at);
+    QLabel* addPanel(const QString& name, const QString& text, QRect geometry);
+    // The blue site-label banner at the top of every window.
+    QLabel* addBanner(const QString& name, QRect geometry);
+    QFrame* addBevel(const QString& name, QRect geometry);
+
+private:
+    bool placed_ = false;
+};
+
+QFont windowFont(const QString& family, int pixelSize, bool bold = false);
