@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "PageOutput.h"
 
+#include <QRect>
 #include <QStringList>
 #include <memory>
 
