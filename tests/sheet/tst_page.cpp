@@ -1,0 +1,252 @@
+#include "Errors.h"
+#include "Page.h"
+#include "PageFrame.h"
+#include "PageRenderer.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace {
+// Paper rectangle of a content rectangle on a page with standard margins.
+QRect onPaper(const Page& page, QRect content) { return content.translated(page.contentOrigin()); }
+}
+
+class TestPage : public QObject {
+    Q_OBJECT
+private slots:
+    void marginsAndOrigin_data()
+    {
+        QTest::addColumn<int>("margins");
+        QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("standard") << int(Margins::Standard) << QPoint(38, 19) << QRect(38, 19, 718, 1085);
+        QTest::newRow("narrow-left") << int(Margins::NarrowLeft) << QPoint(8, 19) << QRect(8, 19, 768, 1085);
+        QTest::newRow("sudoku, from the paper's corner") << int(Margins::Sudoku) << QPoint(0, 0) << QRect(38, 38, 718, 1047);
+    }
+    void marginsAndOrigin()
+    {
+        QFETCH(int, margins);
+        QFETCH(QPoint, origin);
+        QFETCH(QRect, area);
+        const Page page(QStringLiteral("P"), Margins(margins));
+        QCOMPARE(page.contentOrigin(), origin);
+        QCOMPARE(page.marginRect(), area);
+    }
+
+    void cellsAreFoundByName()
+    {
+        Page page(QStringLiteral("P"));
+        page.add(labelCell(QStringLiteral("QRLabel1"), 1, 2, 3, 4, QStringLiteral("a")));
+        page.add(richTextCell(QStringLiteral("QRRichText1"), 5, 6, 7, 8));
+        page.cell(QStringLiteral("QRRichText1")).text = QStringLiteral("b");
+        QCOMPARE(page.cells().size(), 2);
+        QCOMPARE(page.cells()[1].text, QStringLiteral("b"));
+        QVERIFY(page.has(QStringLiteral("QRLabel1")));
+        QVERIFY_THROWS_EXCEPTION(VelnorError, page.cell(QStringLiteral("QRLabel9")));
+    }
+
+    void autoWidthFollowsTheText()
+    {
+        Cell c = labelCell(QStringLiteral("L"), 100, 10, 5, 20, QStringLiteral("Hazırlayan: Ayşe Öğretmen"));
+        c.autoWidth = true;
+        const QRect wide = layoutRect(c);
+        c.text = QStringLiteral("Ay");
+        const QRect narrow = layoutRect(c);
+        QCOMPARE(wide.left(), 100);
+        QVERIFY(wide.width() > 3 * narrow.width());
+        QCOMPARE(wide.height(), 20);
+        c.autoWidth = false;
+        QCOMPARE(layoutRect(c).width(), 5);
+    }
+
+    void autoStretchGrowsDownwards()
+    {
+        Cell c = richTextCell(QStringLiteral("R"), 0, 0, 100, 20, QStringLiteral("1\n2\n3"));
+        QCOMPARE(layoutRect(c).height(), 20);
+        c.autoStretch = true;
+        QVERIFY(layoutRect(c).height() >= 3 * 13); // three lines of 13 px text
+        c.text = QStringLiteral("1");
+        QCOMPARE(layoutRect(c).height(), 20);
+    }
+
+    void rendererDrawsWhatIsPrintedOnly()
+    {
+        Page page(QStringLiteral("P"));
+        page.add(labelCell(QStringLiteral("Shown"), 0, 100, 200, 20, QStringLiteral("MMMMMMMM")));
+        Cell hidden = labelCell(QStringLiteral("Hidden"), 0, 200, 200, 20, QStringLiteral("MMMMMMMM"));
+        hidden.visible = false;
+        page.add(hidden);
+        Cell disabled = labelCell(QStringLiteral("Disabled"), 0, 300, 200, 20, QStringLiteral("MMMMMMMM"));
+        disabled.enabled = false;
+        page.add(disabled);
+        const QImage image = renderPageImage(page);
+        QCOMPARE(image.size(), QSize(794, 1123));
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+        QVERIFY(inkIn(image, onPaper(page, {0, 100, 200, 20})) > 50);
+        QCOMPARE(inkIn(image, onPaper(page, {0, 200, 200, 20})), 0);
+        QCOMPARE(inkIn(image, onPaper(page, {0, 300, 200, 20})), 0);
+    }
+
+    void frameLinesOnTheChosenSidesOnly()
+    {
+        Page page(QStringLiteral("P"));
+        Cell box = richTextCell(QStringLiteral("Box"), 100, 100, 60, 20);
+        box.frame = FrameLeft | FrameRight | FrameBottom; // open at the top
+        page.add(box);
+        const QImage image = renderPageImage(page);
+        const QRect r = onPaper(page, {100, 100, 60, 20});
+        QVERIFY(inkIn(image, {r.left(), r.top() + 5, 1, 10}) >= 10);
+        QVERIFY(inkIn(image, {r.right(), r.top() + 5, 1, 10}) >= 10);
+        QVERIFY(inkIn(image, {r.left() + 5, r.bottom(), 50, 1}) >= 50);
+        QCOMPARE(inkIn(image, {r.left() + 5, r.top(), 50, 1}), 0);
+    }
+
+    void lineCellsRunThroughTheMiddle_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("pen");
+        QTest::newRow("vertical 1 px") << true << 1;
+        QTest::newRow("horizontal 3 px") << false << 3;
+    }
+    void lineCellsRunThroughTheMiddle()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(int, pen);
+        Page page(QStringLiteral("P"));
+        page.add(lineCell(QStringLiteral("QRShape1"), 200, 200, vertical ? 9 : 80, vertical ? 80 : 9, vertical, pen));
+        const QImage image = renderPageImage(page);
+        const QRect r = onPaper(page, vertical ? QRect(200, 200, 9, 80) : QRect(200, 200, 80, 9));
+        const int ink = inkIn(image, r);
+        QVERIFY2(ink >= 75 * pen && ink <= 82 * (pen + 1), qPrintable(QString::number(ink)));
+        // Nothing on the box's edges: the line stands in its middle.
+        if (vertical)
+            QCOMPARE(inkIn(image, {r.left(), r.top(), 2, r.height()}), 0);
+        else
+            QCOMPARE(inkIn(image, {r.left(), r.top(), r.width(), 2}), 0);
+    }
+
+    void textIsPrintedAsTyped()
+    {
+        Page page(QStringLiteral("P"));
+        Cell c = labelCell(QStringLiteral("L"), 0, 0, 0, 20, QStringLiteral("<b>Ayşe</b> & Co"));
+        c.autoWidth = true;
+        page.add(c);
+        Cell plain = c;
+        plain.name = QStringLiteral("Plain");
+        plain.top = 40;
+        plain.text = QStringLiteral("Ayşe & Co");
+        page.add(plain);
+        // The tags take room and ink: they were drawn, not interpreted.
+        QVERIFY(layoutRect(page.cell(QStringLiteral("L"))).width() > layoutRect(plain).width() + 30);
+        const QImage image = renderPageImage(page);
+        QVERIFY(inkIn(image, onPaper(page, {0, 0, 400, 20})) > inkIn(image, onPaper(page, {0, 40, 400, 20})));
+    }
+
+    void frameTable_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("headersX");
+        QTest::addColumn<int>("headerTop");
+        QTest::addColumn<QRect>("top");
+        QTest::addColumn<QRect>("bottom");
+        QTest::addColumn<QList<int>>("footer"); // top, then three x
+        using L = QList<int>;
+        QTest::newRow("clocks, Roman") << int(FrameKind::ClocksRoman) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1036, 714, 32) << L{1065, 55, 408, 592};
+        QTest::newRow("rhythm") << int(FrameKind::Rhythmic) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 714, 32) << L{1060, 55, 408, 592};
+        QTest::newRow("numbers, units") << int(FrameKind::NumbersUnits) << L{40, 424, 568} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 713, 33) << L{1064, 56, 408, 592};
+        QTest::newRow("column page") << int(FrameKind::FourOpsColumn) << L{50, 424, 568} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1025, 713, 33) << L{1060, 56, 408, 592};
+        QTest::newRow("second page") << int(FrameKind::FourOpsSecond) << L{40, 424, 568} << 0 << QRect(0, 20, 721, 25) << QRect(0, 1020, 713, 33) << L{1055, 56, 408, 592};
+        QTest::newRow("side by side") << int(FrameKind::FourOpsSideBySide) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 714, 32) << L{1060, 55, 408, 592};
+        QTest::newRow("fractions, decimals") << int(FrameKind::FractionsDecimals) << L{50, 434, 578} << 0 << QRect(30, 22, 721, 25) << QRect(24, 1032, 713, 33) << L{1064, 80, 432, 616};
+        QTest::newRow("sudoku") << int(FrameKind::Sudoku) << L{70, 455, 595} << 48 << QRect(43, 74, 713, 25) << QRect(43, 1019, 714, 32) << L{1057, 97, 450, 634};
+    }
+    void frameTable()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, headersX);
+        QFETCH(int, headerTop);
+        QFETCH(QRect, top);
+        QFETCH(QRect, bottom);
+        QFETCH(QList<int>, footer);
+        const Page page = framedPage(QStringLiteral("P"), FrameKind(kind));
+        const QStringList headers{QStringLiteral("QRLabelAdiSoyadi"), QStringLiteral("QRLabelSinifi"), QStringLiteral("QRLabelNu")};
+        const QStringList texts{QStringLiteral("Adı Soyadı:"), QStringLiteral("Sınıfı:"), QStringLiteral("Nu.:")};
+        for (int i = 0; i < 3; ++i) {
+            const Cell& c = page.cell(headers[i]);
+            QCOMPARE(c.left, headersX[i]);
+            QCOMPARE(c.top, headerTop);
+            QCOMPARE(c.text, texts[i]);
+            QCOMPARE(c.font.family, QStringLiteral("Comic Sans MS"));
+            QVERIFY(c.font.bold && c.autoWidth && c.height == 20);
+        }
+        const Cell& ribbonTop = page.cell(QStringLiteral("QRImageUst"));
+        QCOMPARE(QRect(ribbonTop.left, ribbonTop.top, ribbonTop.width, ribbonTop.height), top);
+        QCOMPARE(ribbonTop.picture, PictureId::RibbonTop);
+        QVERIFY(ribbonTop.centred);
+        const Cell& ribbonBottom = page.cell(QStringLiteral("QRImageAlt"));
+        QCOMPARE(QRect(ribbonBottom.left, ribbonBottom.top, ribbonBottom.width, ribbonBottom.height), bottom);
+        QCOMPARE(ribbonBottom.picture, PictureId::RibbonBottom);
+        const QStringList footers{page.teacherCell, page.dateCell, QStringLiteral("QRLabelSite")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(page.cell(footers[i]).top, footer[0]);
+            QCOMPARE(page.cell(footers[i]).left, footer[i + 1]);
+        }
+        QCOMPARE(page.cell(page.teacherCell).text, QString(15, QLatin1Char('.')));
+        QCOMPARE(page.cell(page.dateCell).text, QString(15, QLatin1Char('.')));
+        QCOMPARE(page.cell(QStringLiteral("QRLabelSite")).text, QStringLiteral("Velnor Matematik"));
+    }
+
+    void ribbonsAndFooterShowInTheirPlaces()
+    {
+        Page page = framedPage(QStringLiteral("P"), FrameKind::ClocksRoman);
+        fillFooter(page, QStringLiteral("Ayşe"), QStringLiteral("05/03/2010"));
+        const QImage image = renderPageImage(page);
+        QVERIFY(inkIn(image, onPaper(page, {8, 22, 713, 25})) > 1000);   // top ribbon
+        QVERIFY(inkIn(image, onPaper(page, {0, 1036, 714, 32})) > 1000); // bottom ribbon
+        QVERIFY(inkIn(image, onPaper(page, {55, 1065, 150, 20})) > 50);  // teacher
+        QVERIFY(inkIn(image, onPaper(page, {408, 1065, 100, 20})) > 50); // date
+        QVERIFY(inkIn(image, onPaper(page, {40, 0, 100, 20})) > 50);     // name header
+        QCOMPARE(inkIn(image, onPaper(page, {0, 100, 718, 900})), 0);   // nothing else
+    }
+
+    void footer_data()
+    {
+        QTest::addColumn<QString>("teacher");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("teacherCell");
+        QTest::newRow("empty teacher gives an empty cell") << QString() << QStringLiteral("05/03/2010") << QString();
+        QTest::newRow("blanks count as a name") << QStringLiteral("   ") << QString() << QStringLiteral("Hazırlayan:    ");
+        QTest::newRow("kept as typed") << QStringLiteral(" <b>Ayşe</b> & Co ") << QStringLiteral("yarın") << QStringLiteral("Hazırlayan:  <b>Ayşe</b> & Co ");
+    }
+    void footer()
+    {
+        QFETCH(QString, teacher);
+        QFETCH(QString, date);
+        QFETCH(QString, teacherCell);
+        Page page = framedPage(QStringLiteral("P"), FrameKind::Rhythmic);
+        fillFooter(page, QStringLiteral("önceki"), QStringLiteral("önceki"));
+        fillFooter(page, teacher, date);
+        QCOMPARE(page.cell(page.teacherCell).text, teacherCell);
+        QCOMPARE(page.cell(page.dateCell).text, date);
+        QCOMPARE(page.cell(QStringLiteral("QRLabelSite")).text, QStringLiteral("Velnor Matematik"));
+    }
+
+    void pdfHasOneA4PagePerCopy()
+    {
+        const Page page = framedPage(QStringLiteral("P"), FrameKind::ClocksRoman);
+        const QString file = QDir::temp().filePath(QStringLiteral("velnor-test-copies.pdf"));
+        QVERIFY(writePagePdf(page, file, 3));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+        QVERIFY(pdf.contains("/MediaBox [0 0 595"));
+        f.remove();
+    }
+};
+
+QTEST_MAIN(TestPage)
+#include "tst_page.moc"
