@@ -1,8 +1,16 @@
 #include "TFormVelnorAltAltaTamSayfa.h"
 
-#include "PageFrame.h"
+#include "DortIslemCatalogue.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Handlers.h"
+#include "RandomSource.h"
+#include "Today.h"
+
+namespace Cat = DortIslemCatalogue;
 
 namespace {
+
 WorksheetFrame windowFrame()
 {
     WorksheetFrame f;
@@ -27,27 +35,259 @@ WorksheetFrame windowFrame()
     return f;
 }
 
-FrameCellNames footerNames(const QString& teacher, const QString& date)
+// The 25 March greeting on the column page's site label.
+const char* const Greeting = "Merhaba";
+
+// Fills a combo by the program's own step: no change handler runs.
+void refill(QComboBox* combo, const QStringList& items, int selected = 0)
 {
-    FrameCellNames names;
-    names.teacher = teacher;
-    names.date = date;
-    return names;
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(items.isEmpty() ? -1 : selected);
 }
+
+void showSetting(QLabel* label, QComboBox* combo, const KindSetting& setting)
+{
+    if (!setting.present())
+        return;
+    label->setText(setting.label);
+    label->adjustSize();
+    refill(combo, setting.items, int(setting.items.indexOf(setting.selected)));
+    label->show();
+    combo->show();
+}
+
 }
 
 TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
     : WorksheetWindow(QStringLiteral("FormVelnorAltAltaTamSayfa"), QStringLiteral("Dört İşlemler"), 471, 241,
                       windowFrame())
-    , QuickRep1(framedPage(QStringLiteral("QuickRep1"), FrameKind::FourOpsColumn,
-                           footerNames(QStringLiteral("QRLabel53"), QStringLiteral("QRLabel54"))))
-    , QuickRep2(framedPage(QStringLiteral("QuickRep2"), FrameKind::FourOpsSecond,
-                           footerNames(QStringLiteral("QRLabel51"), QStringLiteral("QRLabel61"))))
-    , QuickRepYanyana(framedPage(QStringLiteral("QuickRepYanyana"), FrameKind::FourOpsSideBySide,
-                                 footerNames(QStringLiteral("QRLabel64"), QStringLiteral("QRLabel65"))))
+    , QuickRep1(makeColumnPage())
+    , QuickRep2(makeDivisionPage())
+    , QuickRepYanyana(makeSideBySidePage())
 {
+    auto boldLabel = [this](const char* name, const char* text, QPoint at) {
+        QLabel* label = addLabel(QString::fromLatin1(name), QString::fromUtf8(text), at);
+        label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, true));
+        label->adjustSize();
+    };
+    boldLabel("Label1", "İşlem", {8, 43});
+    boldLabel("Label2", "Özellik", {8, 67});
+    boldLabel("Label8", "Düzen", {8, 91});
+    boldLabel("Label9", "Boşluk", {8, 115});
+    boldLabel("Label10", "Sayfa", {8, 139});
+    for (const char* name : {"Label3", "Label4"}) {
+        QLabel* label = findChild<QLabel*>(QString::fromLatin1(name));
+        label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, true));
+        label->adjustSize();
+    }
+
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 160, Cat::operations(), -1);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 63}, 160, {}, -1);
+    ComboBox2->setMaxVisibleItems(10);
+    ComboBox6 = addCombo(QStringLiteral("ComboBox6"), {64, 87}, 160, {Cat::column(), Cat::sideBySide()}, 0);
+    ComboBox7 = addCombo(QStringLiteral("ComboBox7"), {64, 111}, 160, {Cat::normalSpacing(), Cat::bigSpacing()}, 0);
+    ComboBox7->setToolTip(QStringLiteral("Alıştırmalar arası boşluk bırakmak için."));
+    ComboBox8 = addCombo(QStringLiteral("ComboBox8"), {64, 135}, 160, Cat::pageParts(), 0);
+    ComboBox8->setToolTip(QStringLiteral("Bir sayfada birden fazla alıştırma hazırlayabilirsiniz."));
+    addBevel(QStringLiteral("Bevel1"), {239, 39, 225, 91});
+    Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Soru 1:"), {252, 50});
+    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("Soru 2:"), {252, 80});
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {416, 44}, 42, {}, -1);
+    ComboBox4 = addCombo(QStringLiteral("ComboBox4"), {416, 71}, 42, {}, -1);
+    Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
+    ButtonCevap = addButton(QStringLiteral("ButtonCevap"), QStringLiteral("Cevaplar"), {267, 184, 80, 25});
+    ButtonCYazdir = addButton(QStringLiteral("ButtonCYazdir"), QStringLiteral("Cevap Yazdır"), {356, 184, 80, 25});
+
+    onChoose(ComboBox1, [this] { ComboBox1Change(); });
+    onChoose(ComboBox2, [this] { ComboBox2Change(); });
+    onChoose(ComboBox3, [this] { ComboBox3Change(); });
+    onChoose(ComboBox6, [this] { ComboBox6Change(); });
+    onChoose(ComboBox7, [this] { ComboBox7Change(); });
+    onChoose(ComboBox8, [this] { ComboBox8Change(); });
+
+    FormCreate();
+}
+
+void TFormVelnorAltAltaTamSayfa::FormCreate()
+{
+    QuickRep1.copies = QuickRep2.copies = QuickRepYanyana.copies = 1;
+    generateButton()->setEnabled(false);
+    withdrawSheet();
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, copiesCombo(), Label5, Label6, Label7})
+        w->hide();
+    regionStates = RegionStates();
+}
+
+void TFormVelnorAltAltaTamSayfa::withdrawSheet()
+{
+    setSheetReady(false);
+    setAnswerButtons(false);
+}
+
+void TFormVelnorAltAltaTamSayfa::setAnswerButtons(bool enabled)
+{
+    ButtonCevap->setEnabled(enabled);
+    ButtonCYazdir->setEnabled(enabled);
+}
+
+const ExerciseKind* TFormVelnorAltAltaTamSayfa::chosenKind() const
+{
+    if (ComboBox2->currentIndex() < 0)
+        return nullptr;
+    return Cat::find(ComboBox1->currentText(), ComboBox2->currentText());
+}
+
+bool TFormVelnorAltAltaTamSayfa::sideBySideChosen() const { return ComboBox6->currentText() == Cat::sideBySide(); }
+
+bool TFormVelnorAltAltaTamSayfa::missingOperandChosen() const
+{
+    const ExerciseKind* kind = chosenKind();
+    return kind && kind->missingOperand;
+}
+
+bool TFormVelnorAltAltaTamSayfa::wholePageChosen() const { return ComboBox8->currentText() == Cat::wholePage(); }
+
+bool TFormVelnorAltAltaTamSayfa::divisionOnWholePage() const
+{
+    return operationFromText(ComboBox1->currentText()) == Operation::Bolme && wholePageChosen();
+}
+
+// Only "Tüm Sayfaya Hazırla", disabled; or all five parts, enabled.
+void TFormVelnorAltAltaTamSayfa::refillPagePart(bool singleItem)
+{
+    refill(ComboBox8, singleItem ? QStringList{Cat::wholePage()} : Cat::pageParts());
+    ComboBox8->setEnabled(!singleItem);
+}
+
+void TFormVelnorAltAltaTamSayfa::ComboBox1Change()
+{
+    refill(ComboBox2, {});
+    refill(ComboBox3, {});
+    refill(ComboBox4, {});
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, Label5, Label6})
+        w->hide();
+    refill(ComboBox2, Cat::kindsOf(ComboBox1->currentText()), -1);
+    generateButton()->setEnabled(false);
+    withdrawSheet();
+}
+
+void TFormVelnorAltAltaTamSayfa::ComboBox2Change()
+{
+    const ExerciseKind* kind = chosenKind();
+    if (!kind)
+        return;
+    refill(ComboBox3, {});
+    refill(ComboBox4, {});
+    refill(ComboBox6, {});
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, copiesCombo(), Label5, Label6, Label7})
+        w->hide();
+    withdrawSheet();
+
+    refill(ComboBox6, kind->sideBySideOnly ? QStringList{Cat::sideBySide()}
+                                           : QStringList{Cat::column(), Cat::sideBySide()});
+    // The spacing combo keeps the enabled state the last layout change gave it.
+    refill(ComboBox7, {Cat::normalSpacing(), Cat::bigSpacing()});
+    refillPagePart(sideBySideChosen() || kind->missingOperand);
+    showSetting(Label5, ComboBox3, kind->first);
+    showSetting(Label6, ComboBox4, kind->second);
+    generateButton()->setEnabled(true);
+}
+
+void TFormVelnorAltAltaTamSayfa::ComboBox3Change()
+{
+    const ExerciseKind* kind = chosenKind();
+    if (!kind || kind->refill == SecondRefill::None)
+        return;
+    refill(ComboBox4, Cat::refilledSecondItems(*kind, toInt(ComboBox3->currentText())));
+}
+
+void TFormVelnorAltAltaTamSayfa::ComboBox6Change()
+{
+    withdrawSheet();
+    const bool side = sideBySideChosen();
+    refill(ComboBox7, side ? QStringList{Cat::normalSpacing()} : QStringList{Cat::normalSpacing(), Cat::bigSpacing()});
+    ComboBox7->setEnabled(!side);
+    refillPagePart(side || missingOperandChosen());
+}
+
+void TFormVelnorAltAltaTamSayfa::ComboBox7Change()
+{
+    refillPagePart(ComboBox7->currentText() == Cat::bigSpacing() || sideBySideChosen() || missingOperandChosen());
+    withdrawSheet();
+}
+
+void TFormVelnorAltAltaTamSayfa::ComboBox8Change() { withdrawSheet(); }
+
+Settings TFormVelnorAltAltaTamSayfa::currentSettings() const
+{
+    Settings s;
+    s.operation = ComboBox1->currentText();
+    s.kind = ComboBox2->currentText();
+    s.setting1 = ComboBox3->currentText();
+    s.setting2 = ComboBox4->currentText();
+    s.layout = sideBySideChosen() ? Layout::SideBySide : Layout::Column;
+    return s;
+}
+
+Page& TFormVelnorAltAltaTamSayfa::currentPage()
+{
+    if (sideBySideChosen())
+        return QuickRepYanyana;
+    if (divisionOnWholePage())
+        return QuickRep2;
+    return QuickRep1;
 }
 
 void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
 {
+    const ExerciseKind* kind = chosenKind();
+    if (!kind)
+        return;
+    table.clear();
+    if (!kind->rule)
+        throw VelnorError(QStringLiteral("Bu alıştırma türü henüz hazırlanmadı."));
+    const RegionSet requested = regionsForPagePart(ComboBox8->currentText());
+    try {
+        table = kind->rule(currentSettings(), RandomSource::process(), Dialogs::current());
+    } catch (const ConversionError&) {
+        // The pages still hold the last sheet, so it may be previewed and
+        // printed; its answer key may not, as the emptied table lost its results.
+        setAnswerButtons(false);
+        throw;
+    }
+    if (table.lineWidth)
+        applyLineWidth(QuickRep1, *table.lineWidth, requested);
+
+    setSheetReady(true);
+    setAnswerButtons(true);
+    const bool side = sideBySideChosen();
+    const bool big = ComboBox7->currentText() == Cat::bigSpacing();
+    if (!side) {
+        if (divisionOnWholePage())
+            applyDivisionRowSpacing(QuickRep2, big);
+        else
+            applyColumnRowSpacing(QuickRep1, big);
+    }
+    if (kind->missingOperand || side || !wholePageChosen())
+        setAnswerButtons(false);
+    if (kind->missingOperand)
+        refillPagePart(true);
+    copiesCombo()->setCurrentIndex(0);
+    copiesCombo()->show();
+    Label7->show();
+
+    if (side)
+        fillSideBySidePage(QuickRepYanyana, table);
+    else if (divisionOnWholePage())
+        fillDivisionPage(QuickRep2, table);
+    else
+        composeColumnPage(QuickRep1, regionStates, requested, operationFromText(ComboBox1->currentText()), table, big);
+    if (kind->missingOperand)
+        showColumnAnswers(QuickRep1, table);
+
+    fillFooters({&QuickRep1, &QuickRep2, &QuickRepYanyana});
+    const QDate today = Today::date();
+    if (today.day() == 25 && today.month() == 3)
+        QuickRep1.cell(QStringLiteral("QRLabel52")).text = QString::fromLatin1(Greeting);
 }

@@ -1,18 +1,63 @@
 #pragma once
 
+#include "DortIslemGenerators.h"
+#include "DortIslemPages.h"
 #include "Page.h"
 #include "WorksheetWindow.h"
 
+struct ExerciseKind;
+
+// "Dört İşlemler": addition, subtraction, multiplication and division
+// sheets on the column, division and side-by-side pages.
 class TFormVelnorAltAltaTamSayfa : public WorksheetWindow {
     Q_OBJECT
 public:
     TFormVelnorAltAltaTamSayfa();
 
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox6Change();
+    void ComboBox7Change();
+    void ComboBox8Change();
     void ButtonHazirlaClick() override;
-    Page& currentPage() override { return QuickRep1; }
+
+    // The page of the last sheet, which "Bak" and "Yazdır" use.
+    Page& currentPage() override;
     QVector<Page*> pages() override { return {&QuickRep1, &QuickRep2, &QuickRepYanyana}; }
+
+    // The exercise kind now chosen, or nullptr.
+    const ExerciseKind* chosenKind() const;
+    // The options as the rules read them.
+    Settings currentSettings() const;
 
     Page QuickRep1;
     Page QuickRep2;
     Page QuickRepYanyana;
+    ProblemTable table;
+    RegionStates regionStates;
+
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QComboBox* ComboBox8 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* ButtonCevap = nullptr;
+    QPushButton* ButtonCYazdir = nullptr;
+
+private:
+    void FormCreate();
+    // Preview, print and both answer buttons off until the next sheet.
+    void withdrawSheet();
+    void setAnswerButtons(bool enabled);
+    void refillPagePart(bool singleItem);
+    bool sideBySideChosen() const;
+    bool missingOperandChosen() const;
+    bool wholePageChosen() const;
+    bool divisionOnWholePage() const;
 };

@@ -1,0 +1,145 @@
+#include "DortIslemCatalogue.h"
+
+#include "Toplama.h"
+
+namespace {
+
+QStringList range(int from, int to)
+{
+    QStringList items;
+    for (int i = from; i <= to; ++i)
+        items << QString::number(i);
+    return items;
+}
+
+KindSetting numbers(const char* label, int from, int to, int selected)
+{
+    return {QString::fromUtf8(label), range(from, to), QString::number(selected)};
+}
+
+KindSetting yesNo(const char* label, const char* selected)
+{
+    return {QString::fromUtf8(label), {QStringLiteral("E"), QStringLiteral("H")}, QString::fromUtf8(selected)};
+}
+
+const char* const Digits1 = "1. Sayının basamak sayısı:";
+const char* const Digits2 = "2. Sayının basamak sayısı:";
+const char* const Zeros = "İşlemlerde sıfır olsun mu?";
+
+QVector<ExerciseKind> buildKinds()
+{
+    const QString add = QStringLiteral("Toplama");
+    const QString sub = QStringLiteral("Çıkarma");
+    const QString mul = QStringLiteral("Çarpma");
+    const QString div = QStringLiteral("Bölme");
+    using R = SecondRefill;
+    auto kind = [](const QString& op, const char* name, KindSetting first, KindSetting second, bool sideOnly,
+                   bool missing, R refill, Rule rule) {
+        return ExerciseKind{op, QString::fromUtf8(name), std::move(first), std::move(second), sideOnly, missing, refill,
+                            rule};
+    };
+    return {
+        kind(add, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 3, 9, 9), yesNo(Zeros, "E"), false,
+             false, R::None, generateTekBasamakliToplama),
+        kind(add, "20'den Küçük Sayılarla", {}, {}, false, false, R::None, generateYirmidenKucukToplama),
+        kind(add, "Eldesiz Toplama", numbers(Digits1, 2, 4, 2), numbers(Digits2, 2, 4, 2), false, false, R::TwoToN,
+             generateEldesizToplama),
+        kind(add, "Eldeli Toplama", numbers(Digits1, 2, 4, 3), numbers(Digits2, 1, 4, 2), false, false, R::OneToN,
+             generateEldeliToplama),
+        kind(add, "İkiden fazla sayı ile", numbers("En fazla kaç basamaklı olsun?", 1, 3, 2), {}, true, false,
+             R::None, generateIkidenFazlaToplama),
+        kind(add, "10'un Katlarıyla Toplama", numbers(Digits1, 2, 3, 2), numbers(Digits2, 2, 3, 2), true, false,
+             R::TwoToN, generateOnunKatlariToplama),
+        kind(add, "Verilmeyenli Toplama", numbers(Digits1, 1, 4, 2), numbers(Digits2, 1, 4, 2), false, true,
+             R::OneToN, generateVerilmeyenliToplama),
+
+        kind(sub, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 3, 9, 9), yesNo(Zeros, "E"), false,
+             false, R::None, nullptr),
+        kind(sub, "20'den Küçük Sayılar İle", {}, {}, false, false, R::None, nullptr),
+        kind(sub, "Onluk Bozmadan Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 1), false, false,
+             R::OneToN, nullptr),
+        kind(sub, "Onluk Bozarak Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 2), false, false,
+             R::OneToN, nullptr),
+        kind(sub, "Bol Sıfırlı Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 2), false, false,
+             R::OneToN, nullptr),
+        kind(sub, "10'un Katlarıyla Çıkarma", numbers(Digits1, 2, 3, 2), numbers(Digits2, 2, 3, 2), true, false,
+             R::TwoToN, nullptr),
+        kind(sub, "Verilmeyenli Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 2), false, true,
+             R::OneToN, nullptr),
+
+        kind(mul, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 2, 9, 5), yesNo(Zeros, "H"), false,
+             false, R::None, nullptr),
+        kind(mul, "Çarpım Tablosu", numbers("En büyük çarpan kaç olsun?", 2, 9, 5), yesNo(Zeros, "H"), false, false,
+             R::None, nullptr),
+        kind(mul, "Rakama Özel Çarpım Tablosu", numbers("Sadece hangi sayı olsun?", 2, 9, 5), yesNo(Zeros, "H"),
+             false, false, R::None, nullptr),
+        kind(mul, "Eldesiz çarpma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 2, 1), false, false, R::None,
+             nullptr),
+        kind(mul, "Tek basamaklı sayı ile eldeli", numbers(Digits1, 2, 4, 3),
+             numbers("2. Sayının en büyük değeri:", 2, 9, 5), false, false, R::None, nullptr),
+        kind(mul, "Çok basamaklı sayılarla basit", numbers(Digits1, 2, 4, 3), numbers(Digits2, 2, 4, 2), false, false,
+             R::TwoToN, nullptr),
+        kind(mul, "Çok basamaklı sayılarla eldeli", numbers(Digits1, 2, 4, 3), numbers(Digits2, 2, 4, 2), false,
+             false, R::TwoToN, nullptr),
+        kind(mul, "Kısa yoldan çarpma", numbers("Kaç basamaklı olsun?", 2, 4, 2),
+             yesNo("Sadece 10, 100 1000 ile mi?", "E"), true, false, R::None, nullptr),
+        kind(mul, "Verilmeyenli çarpma", numbers(Digits1, 2, 4, 3), numbers("2. Sayının en büyük değeri:", 2, 9, 5),
+             false, true, R::None, nullptr),
+
+        kind(div, "Temel bölme (2-3. sınıf)", numbers("Bölen sayı en fazla kaç olsun?", 2, 9, 5),
+             numbers("Bölüm en fazla kaç olsun?", 2, 9, 5), false, false, R::None, nullptr),
+        kind(div, "İleri seviye bölme (3-4-5. sınıf)", numbers("Bölünen en fazla kaç basamaklı?", 2, 5, 3),
+             numbers("Bölen en fazla kaç basamaklı?", 1, 3, 2), false, false, R::DivisorDigits, nullptr),
+    };
+}
+
+}
+
+namespace DortIslemCatalogue {
+
+QStringList operations()
+{
+    return {QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"), QStringLiteral("Bölme")};
+}
+
+QStringList pageParts()
+{
+    return {wholePage(), QStringLiteral("Sol Üst Köşeye Hazırla"), QStringLiteral("Sağ Üst Köşeye Hazırla"),
+            QStringLiteral("Sol Alt Köşeye Hazırla"), QStringLiteral("Sağ Alt Köşeye Hazırla")};
+}
+
+const QVector<ExerciseKind>& kinds()
+{
+    static const QVector<ExerciseKind> all = buildKinds();
+    return all;
+}
+
+QStringList kindsOf(const QString& operation)
+{
+    QStringList names;
+    for (const ExerciseKind& k : kinds())
+        if (k.operation == operation)
+            names << k.kind;
+    return names;
+}
+
+const ExerciseKind* find(const QString& operation, const QString& kind)
+{
+    for (const ExerciseKind& k : kinds())
+        if (k.operation == operation && k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
+QStringList refilledSecondItems(const ExerciseKind& kind, int n)
+{
+    switch (kind.refill) {
+    case SecondRefill::None: return {};
+    case SecondRefill::TwoToN: return range(2, n);
+    case SecondRefill::OneToN: return range(1, n);
+    case SecondRefill::DivisorDigits: return range(1, std::min(n, 4) - 1);
+    }
+    return {};
+}
+
+}

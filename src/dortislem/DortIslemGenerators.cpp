@@ -1,0 +1,135 @@
+#include "DortIslemGenerators.h"
+
+#include "Errors.h"
+#include "RandomSource.h"
+
+#include <QStringList>
+
+Operation operationFromText(const QString& text)
+{
+    if (text == QStringLiteral("Çıkarma"))
+        return Operation::Cikarma;
+    if (text == QStringLiteral("Çarpma"))
+        return Operation::Carpma;
+    if (text == QStringLiteral("Bölme"))
+        return Operation::Bolme;
+    return Operation::Toplama;
+}
+
+QString lineSign(Operation op)
+{
+    switch (op) {
+    case Operation::Toplama: return QStringLiteral("+");
+    case Operation::Cikarma: return QStringLiteral("-");
+    case Operation::Carpma: return QStringLiteral("x");
+    case Operation::Bolme: return QStringLiteral("÷");
+    }
+    return {};
+}
+
+ProblemRow& ProblemTable::row(int i)
+{
+    Q_ASSERT(i >= 1 && i <= RowCount);
+    return rows_[std::size_t(i)];
+}
+
+const ProblemRow& ProblemTable::row(int i) const
+{
+    Q_ASSERT(i >= 1 && i <= RowCount);
+    return rows_[std::size_t(i)];
+}
+
+void ProblemTable::clear()
+{
+    for (ProblemRow& r : rows_)
+        r = ProblemRow();
+    lineWidth.reset();
+}
+
+int Settings::s1() const { return toInt(setting1); }
+int Settings::s2() const { return toInt(setting2); }
+
+namespace DortIslem {
+
+int pow10(int d)
+{
+    int p = 1;
+    for (int i = 0; i < d; ++i)
+        p *= 10;
+    return p;
+}
+
+int drawNumber(RandomSource& rng, int digits)
+{
+    const int low = pow10(digits - 1);
+    int x;
+    do
+        x = rng.below(pow10(digits));
+    while (x < low);
+    return x;
+}
+
+int digitCount(long long value)
+{
+    int d = 1;
+    for (value /= 10; value > 0; value /= 10)
+        ++d;
+    return d;
+}
+
+QString digitsText(const Digits& digits)
+{
+    QString text;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+        text += QChar(u'0' + *it);
+    return text;
+}
+
+long long digitsValue(const Digits& digits)
+{
+    long long value = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+        value = value * 10 + *it;
+    return value;
+}
+
+QString lineText(const QString& first, Operation op, const QString& second)
+{
+    return first + QLatin1Char(' ') + lineSign(op) + QLatin1Char(' ') + second + QStringLiteral(" =");
+}
+
+void writeRow(ProblemRow& row, long long first, Operation op, long long second, long long result)
+{
+    row.first = QString::number(first);
+    row.second = QString::number(second);
+    row.result = QString::number(result);
+    row.line = lineText(row.first, op, row.second);
+}
+
+QString stars(int digits)
+{
+    QStringList parts;
+    for (int i = 0; i < digits; ++i)
+        parts << QStringLiteral("*");
+    return parts.join(QLatin1Char(' '));
+}
+
+QString placeholder(int digits, Layout layout)
+{
+    return layout == Layout::SideBySide ? QStringLiteral(".....") : stars(digits);
+}
+
+void hideOneNumber(ProblemRow& row, Operation op, const HiddenTexts& hidden, RandomSource& rng)
+{
+    const int h = rng.below(3);
+    if (h == 1)
+        row.first = hidden.first;
+    else if (h == 2)
+        row.second = hidden.second;
+    else
+        row.result = hidden.result;
+    row.line = row.first + QLatin1Char(' ') + lineSign(op) + QLatin1Char(' ') + row.second + QStringLiteral(" = ")
+        + row.result;
+}
+
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+class Asker;
+class RandomSource;
+
+enum class Operation { Toplama, Cikarma, Carpma, Bolme };
+enum class Layout { Column, SideBySide };
+
+// The operation of an "İşlem" item; unknown texts count as addition.
+Operation operationFromText(const QString& text);
+// The sign between the numbers of a one-line problem: "+", "-", "x", "÷".
+QString lineSign(Operation op);
+
+struct ProblemRow {
+    QString first;
+    QString second;
+    QString result;
+    QString line;
+};
+
+// The window's 100 problems, rows 1..100 (row 0 is never used).
+class ProblemTable {
+public:
+    static constexpr int RowCount = 100;
+
+    ProblemRow& row(int i);
+    const ProblemRow& row(int i) const;
+    void clear();
+
+    // The width of the result lines for a sheet laid out in columns; empty
+    // for the kinds that only go side by side.
+    std::optional<int> lineWidth;
+
+private:
+    std::array<ProblemRow, RowCount + 1> rows_;
+};
+
+// What a rule reads from the window: the option texts as the combos show them.
+struct Settings {
+    QString operation;
+    QString kind;
+    QString setting1; // ComboBox3
+    QString setting2; // ComboBox4
+    Layout layout = Layout::Column;
+
+    int s1() const;
+    int s2() const;
+    bool sideBySide() const { return layout == Layout::SideBySide; }
+};
+
+using Rule = ProblemTable (*)(const Settings&, RandomSource&, Asker&);
+
+// Conventions every four-operations rule shares.
+namespace DortIslem {
+
+int pow10(int d);
+// Uniform over 10^(d-1) .. 10^d - 1 by redrawing below the lower bound.
+int drawNumber(RandomSource& rng, int digits);
+int digitCount(long long value);
+
+// Digits with index 0 for the units.
+using Digits = std::vector<int>;
+QString digitsText(const Digits& digits);
+long long digitsValue(const Digits& digits);
+
+QString lineText(const QString& first, Operation op, const QString& second);
+// Fills the three number columns and the line of one row.
+void writeRow(ProblemRow& row, long long first, Operation op, long long second, long long result);
+
+// One star per hidden digit, "* *"; "....." on one line.
+QString stars(int digits);
+QString placeholder(int digits, Layout layout);
+
+// The first operands of the two rows before, so no first operand repeats soon.
+struct NoRepeatMemory {
+    int older = 0;
+    int newer = 0;
+    bool contains(int v) const { return v == older || v == newer; }
+    void push(int v)
+    {
+        older = newer;
+        newer = v;
+    }
+};
+
+// Placeholders a missing-operand row may show in place of its numbers.
+struct HiddenTexts {
+    QString first;
+    QString second;
+    QString result;
+};
+
+// Hides one of the three numbers of a full row (one draw) and rewrites its
+// line as "first op second = result" with the placeholder in place.
+void hideOneNumber(ProblemRow& row, Operation op, const HiddenTexts& hidden, RandomSource& rng);
+
+}
