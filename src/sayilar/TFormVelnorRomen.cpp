@@ -1,6 +1,10 @@
 #include "TFormVelnorRomen.h"
 
-#include "PageFrame.h"
+#include "Errors.h"
+#include "Handlers.h"
+#include "RandomSource.h"
+#include "RomenGenerators.h"
+#include "RomenPage.h"
 
 namespace {
 WorksheetFrame windowFrame()
@@ -8,7 +12,7 @@ WorksheetFrame windowFrame()
     WorksheetFrame f;
     f.panel2Caption = QStringLiteral("Yayın tarihi: 16/01/2010");
     f.teacherLabel = QStringLiteral("Öğrtm.");
-    f.generateEnabledAtStart = false;
+    f.generateEnabledAtStart = true;
     f.teacherLabelAt = {5, 71};
     f.teacherEditAt = {47, 66};
     f.dateLabelAt = {5, 95};
@@ -27,10 +31,23 @@ WorksheetFrame windowFrame()
 
 TFormVelnorRomen::TFormVelnorRomen()
     : SinglePageWindow(QStringLiteral("FormVelnorRomen"), QStringLiteral("Romen Rakamları"), 205, 199, windowFrame(),
-                       framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::ClocksRoman))
+                       romenPage())
 {
+    addLabel(QStringLiteral("Label1"), QStringLiteral("En büyük sayı kaç olsun :"), {7, 40});
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {137, 39}, 55,
+                         {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")}, 0);
+    onChoose(ComboBox1, [this] { ComboBox1Change(); });
+}
+
+void TFormVelnorRomen::ComboBox1Change()
+{
+    setSheetReady(false);
+    generateButton()->setEnabled(true);
 }
 
 void TFormVelnorRomen::ButtonHazirlaClick()
 {
+    const int largest = toInt(ComboBox1->currentText());
+    writeRomen(sheet(), generateRomen(largest, RandomSource::process()));
+    finishGeneration(true);
 }

@@ -8,4 +8,8 @@ public:
     TFormVelnorRomen();
 
     void ButtonHazirlaClick() override;
+    void ComboBox1Change();
+
+private:
+    QComboBox* ComboBox1 = nullptr;
 };
