@@ -1,0 +1,237 @@
+#include "DortIslemPages.h"
+#include "PageRenderer.h"
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// A table whose row k reads k + 100 over k, so each cell shows where it came from.
+ProblemTable numberedTable()
+{
+    ProblemTable t;
+    for (int k = 1; k <= ProblemTable::RowCount; ++k) {
+        ProblemRow& r = t.row(k);
+        r.first = QString::number(k + 100);
+        r.second = QString::number(k);
+        r.result = QString::number(2 * k + 100);
+        r.line = QStringLiteral("%1 + %2 =").arg(k + 100).arg(k);
+    }
+    return t;
+}
+
+QRect at(const Cell& c) { return {c.left, c.top, c.width, c.height}; }
+
+}
+
+class TestDortIslemPages : public QObject {
+    Q_OBJECT
+private slots:
+    void columnSlotCellsAreNamedAndPlaced_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("names"); // first, second, sign, line, answer, divisor, vertical, horizontal
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("1") << 1 << QStringList{"QRRichText1", "QRRichText2", "QRLabel1", "QRShape1", "QRRichText161",
+                                               "QRRichText356", "QRShape124", "QRShape125"}
+                           << QPoint(30, 48);
+        QTest::newRow("25") << 25 << QStringList{"QRRichText49", "QRRichText50", "QRLabel25", "QRShape25",
+                                                 "QRRichText185", "QRRichText380", "QRShape172", "QRShape173"}
+                            << QPoint(605, 448);
+        QTest::newRow("26 row 6 col 1") << 26 << QStringList{"QRRichText51", "QRRichText52", "QRLabel26", "QRShape26",
+                                                             "QRRichText186", "QRRichText381", "QRShape183", "QRShape182"}
+                                        << QPoint(30, 552);
+        QTest::newRow("27 row 6 col 2") << 27 << QStringList{"QRRichText53", "QRRichText54", "QRLabel27", "QRShape27",
+                                                             "QRRichText187", "QRRichText385", "QRShape181", "QRShape180"}
+                                        << QPoint(175, 552);
+        QTest::newRow("30 row 6 col 5") << 30 << QStringList{"QRRichText59", "QRRichText60", "QRLabel30", "QRShape30",
+                                                             "QRRichText190", "QRRichText382", "QRShape175", "QRShape174"}
+                                        << QPoint(605, 552);
+        QTest::newRow("48 row 10 col 3") << 48 << QStringList{"QRRichText95", "QRRichText96", "QRLabel48", "QRShape48",
+                                                              "QRRichText208", "QRRichText404", "QRShape219", "QRShape218"}
+                                         << QPoint(320, 952);
+    }
+    void columnSlotCellsAreNamedAndPlaced()
+    {
+        QFETCH(int, slot);
+        QFETCH(QStringList, names);
+        QFETCH(QPoint, origin);
+        const Page page = makeColumnPage();
+        const int x = origin.x(), y = origin.y();
+        const QList<QRect> expected{{x, y, 50, 20},           {x, y + 20, 50, 20},     {x, y + 22, 13, slot <= 5 ? 27 : 25},
+                                    {x, y + 40, 50, 5},       {x - 20, y + 46, 70, 20}, {x + 56, y, 36, 20},
+                                    {x + 50, y, 3, 40},       {x + 53, y + 21, 30, 5}};
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY2(page.has(names[i]), qPrintable(names[i]));
+            QCOMPARE(at(page.cell(names[i])), expected[i]);
+        }
+        QCOMPARE(page.cell(names[2]).text, QStringLiteral("+"));
+        QCOMPARE(page.cell(names[3]).penWidth, 3);
+    }
+
+    void everyPageHasUniqueNamesAndItsFooterCells()
+    {
+        const Page column = makeColumnPage(), division = makeDivisionPage(), side = makeSideBySidePage();
+        for (const Page* p : {&column, &division, &side}) {
+            QSet<QString> names;
+            for (const Cell& c : p->cells())
+                names.insert(c.name);
+            QCOMPARE(names.size(), p->cells().size());
+        }
+        QCOMPARE(column.cells().size(), 8 + 50 * 8);
+        QCOMPARE(division.cells().size(), 8 + 35 * 5);
+        QCOMPARE(side.cells().size(), 8 + 100 + 3);
+        QCOMPARE(column.teacherCell, QStringLiteral("QRLabel53"));
+        QCOMPARE(column.dateCell, QStringLiteral("QRLabel54"));
+        QVERIFY(column.has(QStringLiteral("QRLabel52")));
+        QCOMPARE(division.teacherCell, QStringLiteral("QRLabel51"));
+        QCOMPARE(division.dateCell, QStringLiteral("QRLabel61"));
+        QCOMPARE(side.teacherCell, QStringLiteral("QRLabel64"));
+        QCOMPARE(side.dateCell, QStringLiteral("QRLabel65"));
+        QVERIFY(side.has(QStringLiteral("QRLabel63")) && side.has(QStringLiteral("QRImage5")));
+    }
+
+    void divisionSlotNames()
+    {
+        const Page page = makeDivisionPage();
+        using namespace DivisionPage;
+        QCOMPARE(QStringList({dividendName(1), divisorName(1), verticalName(1), horizontalName(1), answerName(1)}),
+                 QStringList({"QRRichText101", "QRRichText102", "QRShape54", "QRShape55", "QRRichText321"}));
+        QCOMPARE(QStringList({verticalName(2), horizontalName(2), dividendName(30), divisorName(30)}),
+                 QStringList({"QRShape57", "QRShape56", "QRRichText159", "QRRichText160"}));
+        QCOMPARE(QStringList({dividendName(31), divisorName(35), answerName(35)}),
+                 QStringList({"QRRichText311", "QRRichText320", "QRRichText355"}));
+        QCOMPARE(at(page.cell(dividendName(35))), QRect(600, 858, 70, 20));
+        QCOMPARE(at(page.cell(verticalName(35))), QRect(672, 858, 3, 50));
+        QCOMPARE(at(page.cell(divisorName(35))), QRect(678, 858, 36, 20));
+        QCOMPARE(at(page.cell(horizontalName(35))), QRect(675, 878, 30, 5));
+        QCOMPARE(at(page.cell(answerName(35))), QRect(678, 884, 70, 20));
+    }
+
+    void sideBySideRowsStandWhereTheColumnsSay_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("row 1") << 1 << QPoint(191, 618);
+        QTest::newRow("row 2") << 2 << QPoint(191, 978);
+        QTest::newRow("row 24") << 24 << QPoint(191, 58);
+        QTest::newRow("row 25") << 25 << QPoint(12, 458);
+        QTest::newRow("row 40") << 40 << QPoint(12, 58);
+        QTest::newRow("row 50") << 50 << QPoint(191, 1013);
+        QTest::newRow("row 51") << 51 << QPoint(552, 618);
+        QTest::newRow("row 90") << 90 << QPoint(372, 58);
+        QTest::newRow("row 100") << 100 << QPoint(552, 1013);
+    }
+    void sideBySideRowsStandWhereTheColumnsSay()
+    {
+        QFETCH(int, row);
+        QFETCH(QPoint, place);
+        Page page = makeSideBySidePage();
+        fillSideBySidePage(page, numberedTable());
+        const Cell& c = page.cell(SideBySidePage::cellName(row));
+        QCOMPARE(QPoint(c.left, c.top), place);
+        QCOMPARE(c.text, QStringLiteral("%1 + %2 =").arg(row + 100).arg(row));
+        QSet<QPair<int, int>> places;
+        for (int i = 1; i <= 100; ++i) {
+            const Cell& any = page.cell(SideBySidePage::cellName(i));
+            places.insert({any.left, any.top});
+        }
+        QCOMPARE(places.size(), 100);
+    }
+
+    void lineWidthMovesOnlyTheRequestedRegions_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("left");
+        QTest::newRow("four digits start 12 left") << 62 << "Tüm Sayfaya Hazırla" << 1 << 18;
+        QTest::newRow("one digit starts 20 inside") << 30 << "Tüm Sayfaya Hazırla" << 50 << 625;
+        QTest::newRow("top-right corner moves slot 4") << 42 << "Sağ Üst Köşeye Hazırla" << 4 << 478;
+        QTest::newRow("top-right corner keeps slot 1") << 42 << "Sağ Üst Köşeye Hazırla" << 1 << 30;
+    }
+    void lineWidthMovesOnlyTheRequestedRegions()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, part);
+        QFETCH(int, slot);
+        QFETCH(int, left);
+        Page page = makeColumnPage();
+        applyLineWidth(page, width, regionsForPagePart(part));
+        const Cell& line = page.cell(ColumnPage::lineName(slot));
+        QCOMPARE(line.left, left);
+        QCOMPARE(page.cell(ColumnPage::signName(slot)).left, left);
+        QCOMPARE(line.width, left == ColumnPage::X[std::size_t(ColumnPage::columnOf(slot) - 1)] ? 50 : width);
+    }
+
+    void composeKeepsEarlierCornersAndBlanksOnlyNeverFilledOnes()
+    {
+        Page page = makeColumnPage();
+        RegionStates states;
+        const ProblemTable t = numberedTable();
+        composeColumnPage(page, states, RegionSet::only(Region::TopLeft), Operation::Toplama, t, false);
+        QCOMPARE(page.cell(ColumnPage::firstName(1)).text, QStringLiteral("101"));
+        QCOMPARE(page.cell(ColumnPage::signName(4)).text, QString());
+        QVERIFY(!page.cell(ColumnPage::lineName(4)).visible);
+
+        composeColumnPage(page, states, RegionSet::only(Region::BottomRight), Operation::Bolme, t, false);
+        QCOMPARE(page.cell(ColumnPage::signName(1)).text, QStringLiteral("+"));
+        QCOMPARE(page.cell(ColumnPage::signName(50)).text, QStringLiteral("-"));
+        QCOMPARE(page.cell(ColumnPage::secondName(50)).text, QString());
+        QCOMPARE(page.cell(ColumnPage::divisorName(50)).text, QStringLiteral("50"));
+        QVERIFY(page.cell(ColumnPage::bracketVerticalName(50)).visible);
+        QVERIFY(!page.cell(ColumnPage::bracketVerticalName(1)).visible);
+        QVERIFY(!states.wasFilled(Region::TopRight) && states.wasFilled(Region::BottomRight));
+
+        composeColumnPage(page, states, RegionSet::all(), Operation::Carpma, t, false);
+        ProblemTable other = numberedTable();
+        other.row(1).first = QStringLiteral("999");
+        other.row(4).first = QStringLiteral("777");
+        composeColumnPage(page, states, RegionSet::only(Region::TopRight), Operation::Toplama, other, false);
+        QCOMPARE(page.cell(ColumnPage::firstName(1)).text, QStringLiteral("101"));
+        QCOMPARE(page.cell(ColumnPage::signName(1)).text, QStringLiteral("x"));
+        QCOMPARE(page.cell(ColumnPage::firstName(4)).text, QStringLiteral("777"));
+        QCOMPARE(page.cell(ColumnPage::signName(4)).text, QStringLiteral("+"));
+    }
+
+    // Rendered as a pupil sees it: with big spacing only odd rows carry ink.
+    void bigSpacingLeavesEvenRowsEmptyOnPaper()
+    {
+        Page page = makeColumnPage();
+        RegionStates states;
+        applyColumnRowSpacing(page, true);
+        composeColumnPage(page, states, RegionSet::all(), Operation::Toplama, numberedTable(), true);
+        QImage image = renderPageImage(page);
+        const QPoint o = page.contentOrigin();
+        for (int r = 1; r <= 10; ++r) {
+            const QRect band(o.x() + 20, o.y() + ColumnPage::Y[std::size_t(r - 1)], 680, 46);
+            QCOMPARE(inkIn(image, band) > 0, r % 2 == 1);
+        }
+
+        applyColumnRowSpacing(page, false);
+        composeColumnPage(page, states, RegionSet::all(), Operation::Toplama, numberedTable(), false);
+        image = renderPageImage(page);
+        const QRect row2(o.x() + 20, o.y() + ColumnPage::Y[1], 680, 46);
+        QVERIFY(inkIn(image, row2) > 0);
+    }
+
+    void divisionPageFillAndSpacing()
+    {
+        Page page = makeDivisionPage();
+        fillDivisionPage(page, numberedTable());
+        applyDivisionRowSpacing(page, true);
+        QCOMPARE(page.cell(DivisionPage::dividendName(35)).text, QStringLiteral("135"));
+        QCOMPARE(page.cell(DivisionPage::divisorName(35)).text, QStringLiteral("35"));
+        QCOMPARE(page.cell(DivisionPage::answerName(1)).text, QString());
+        int shown = 0;
+        for (int k = 1; k <= DivisionPage::SlotCount; ++k)
+            shown += page.cell(DivisionPage::dividendName(k)).visible;
+        QCOMPARE(shown, 20);
+        QVERIFY(!page.cell(DivisionPage::verticalName(6)).visible);
+    }
+};
+
+QTEST_MAIN(TestDortIslemPages)
+#include "tst_dortislem_pages.moc"
