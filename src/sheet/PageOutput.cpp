@@ -12,7 +12,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
+#include <memory>
 
 namespace {
 PageOutput*& installed()
@@ -29,20 +32,24 @@ void setUpA4(QPrinter& printer, const Page& page)
     printer.setCreator(QStringLiteral("Velnor"));
 }
 
-// Draws `copies` pages; every copy is its own sheet of paper so the count
-// holds whatever the driver does with copy options.
-bool paintCopies(QPrinter& printer, const Page& page, int copies)
+// No default printer and no server look alike to CUPS; ask the server
+// directly, waiting at most a few seconds.
+bool printServerAnswers()
+{
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
+void paintOn(QPrinter& printer, const Page& page)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
+        return;
     scaleToPagePixels(painter, printer);
-    for (int i = 0; i < copies; ++i) {
-        if (i > 0 && !printer.newPage())
-            return false;
-        renderPage(page, painter);
-    }
-    return painter.end();
+    renderPage(page, painter);
 }
 }
 
@@ -64,7 +71,7 @@ void QtPageOutput::preview(const Page& page)
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&page](QPrinter* target) { paintCopies(*target, page, 1); });
+                     [&page](QPrinter* target) { paintOn(*target, page); });
     if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
         widget->setZoomMode(QPrintPreviewWidget::CustomZoom);
         widget->setZoomFactor(1.0);
@@ -75,17 +82,36 @@ void QtPageOutput::preview(const Page& page)
 
 void QtPageOutput::print(const Page& page)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    // Straight to CUPS rather than through QPrinter: QPrinter drops the
+    // server's answer, so a refused job would look printed.
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) {
+        if (!printServerAnswers())
+            throw PrintError(QStringLiteral("Yazdırma hizmetine ulaşılamadı.\nBilgisayarın yazdırma hizmeti (CUPS) "
+                                            "çalışmıyor olabilir; yeniden başlatıp tekrar deneyin."));
         throw PrintError(QStringLiteral("Varsayılan yazıcı bulunamadı.\nLütfen bir yazıcı kurup varsayılan yazıcı "
                                         "yapın, sonra yeniden \"Yazdır\" düğmesine basın."));
-    QPrinter printer(info, QPrinter::HighResolution);
-    setUpA4(printer, page);
-    printer.setCopyCount(1);
-    if (!paintCopies(printer, page, page.copies) || printer.printerState() == QPrinter::Error)
-        throw PrintError(QStringLiteral("\"%1\" yazıcısı yazdırma işini kabul etmedi.\nYazıcının açık ve hazır "
-                                        "olduğunu denetleyip yeniden deneyin.")
-                             .arg(info.printerName()));
+    }
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(dest, [](cups_dest_t* d) { cupsFreeDests(1, d); });
+    const QString printer = QString::fromLocal8Bit(dest->name);
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    if (state && QByteArray(state) == "5")
+        throw PrintError(QStringLiteral("\"%1\" yazıcısı durdurulmuş.\nYazıcıyı yeniden etkinleştirip tekrar deneyin.")
+                             .arg(printer));
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    if (accepting && QByteArray(accepting) == "false")
+        throw PrintError(QStringLiteral("\"%1\" yazıcısı şu anda yazdırma işi kabul etmiyor.\nYazıcının ayarlarını "
+                                        "denetleyip tekrar deneyin.")
+                             .arg(printer));
+
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("velnor-XXXXXX.pdf")));
+    if (!file.open() || !writePagePdf(page, file.fileName(), page.copies))
+        throw PrintError(QStringLiteral("Yazdırılacak sayfa hazırlanamadı."));
+    const int job = cupsPrintFile(dest->name, QFile::encodeName(file.fileName()).constData(),
+                                  page.name().toUtf8().constData(), 0, nullptr);
+    if (job == 0)
+        throw PrintError(QStringLiteral("\"%1\" yazıcısı yazdırma işini kabul etmedi:\n%2")
+                             .arg(printer, QString::fromUtf8(cupsLastErrorString())));
 }
 
 void RecordingOutput::preview(const Page& page)

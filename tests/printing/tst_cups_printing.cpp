@@ -1,0 +1,181 @@
+#include "Dialogs.h"
+#include "Page.h"
+#include "PageOutput.h"
+#include "Startup.h"
+#include "WorksheetWindow.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <cups/cups.h>
+
+namespace {
+const QString queue = QStringLiteral("VelnorTestPDF");
+
+// Runs a CUPS command against the private server; true when it succeeded.
+bool cups(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString outDir() { return qEnvironmentVariable("VELNOR_CUPS_DIR") + QStringLiteral("/out"); }
+
+// Waits (at most 60 s) for CUPS-PDF to write its next file.
+QString nextOutput(const QStringList& before)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        const QStringList now = QDir(outDir()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        for (const QString& f : now) {
+            if (before.contains(f))
+                continue;
+            const QString path = QDir(outDir()).filePath(f);
+            // CUPS-PDF writes in place; wait until the file is complete.
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF"))
+                return path;
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+struct PdfFacts {
+    int pages = 0;
+    QString size;
+};
+
+PdfFacts pdfInfo(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    PdfFacts facts;
+    facts.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text).captured(1).toInt();
+    facts.size = QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(text).captured(1).trimmed();
+    return facts;
+}
+}
+
+class TestCupsPrinting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> windows;
+    WorksheetWindow* romen = nullptr;
+
+    // The real output path with scripted boxes, so errors are read back.
+    struct Seams {
+        ScriptedDialogs dialogs;
+        QtPageOutput output;
+        Seams() { Dialogs::install(&dialogs); PageOutput::install(&output); }
+        ~Seams() { Dialogs::install(nullptr); PageOutput::install(nullptr); }
+    };
+    std::unique_ptr<Seams> real;
+
+    void printAndExpectError(const QString& fragment)
+    {
+        real->dialogs.log.clear();
+        const QStringList before = QDir(outDir()).entryList(QDir::Files);
+        romen->copiesCombo()->setCurrentIndex(1);
+        QElapsedTimer clock;
+        clock.start();
+        romen->printButton()->click();
+        QVERIFY2(clock.elapsed() < 15000, "the print step waited too long");
+        QCOMPARE(real->dialogs.log.size(), 1);
+        QVERIFY2(real->dialogs.log[0].startsWith(QStringLiteral("error: ")), qPrintable(real->dialogs.log[0]));
+        QVERIFY2(real->dialogs.log[0].contains(fragment), qPrintable(real->dialogs.log[0]));
+        QCOMPARE(romen->currentPage().copies, 1);
+        // The sheet is still there to preview or print again.
+        QVERIFY(romen->printButton()->isEnabled() && romen->previewButton()->isEnabled());
+        QCOMPARE(romen->currentPage().cell(QStringLiteral("QRRichText1")).text, sheetText);
+        QThread::msleep(500);
+        QCOMPARE(QDir(outDir()).entryList(QDir::Files), before);
+    }
+
+    QString sheetText;
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("VELNOR_CUPS_DIR"))
+            QSKIP("runs under ctest with the private CUPS server");
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+        real = std::make_unique<Seams>();
+        windows = std::make_unique<WindowSet>();
+        romen = qobject_cast<WorksheetWindow*>(windows->find(QStringLiteral("FormVelnorRomen")));
+        QVERIFY(romen);
+        romen->generateButton()->click();
+        QVERIFY(romen->printButton()->isEnabled());
+        sheetText = romen->currentPage().cell(QStringLiteral("QRRichText1")).text;
+        QVERIFY(!sheetText.isEmpty());
+    }
+
+    void printsTheChosenCopiesOnA4()
+    {
+        const QStringList before = QDir(outDir()).entryList(QDir::Files);
+        romen->copiesCombo()->setCurrentIndex(2);
+        romen->printButton()->click();
+        QCOMPARE(real->dialogs.log, QStringList());
+        QCOMPARE(romen->currentPage().copies, 1);
+        const QString out = nextOutput(before);
+        QVERIFY2(!out.isEmpty(), "no CUPS-PDF output appeared");
+        const PdfFacts facts = pdfInfo(out);
+        QCOMPARE(facts.pages, 3);
+        QVERIFY2(facts.size.contains(QStringLiteral("(A4)")) && facts.size.startsWith(QStringLiteral("595")),
+                 qPrintable(facts.size));
+    }
+
+    void disabledQueue()
+    {
+        QVERIFY(cups(QStringLiteral("cupsdisable"), {queue}));
+        printAndExpectError(QStringLiteral("durdurulmuş"));
+        QVERIFY(cups(QStringLiteral("cupsenable"), {queue}));
+    }
+
+    void rejectingQueue()
+    {
+        QVERIFY(cups(QStringLiteral("cupsreject"), {queue}));
+        printAndExpectError(QStringLiteral("kabul etmiyor"));
+        QVERIFY(cups(QStringLiteral("cupsaccept"), {queue}));
+    }
+
+    void noDefaultDestination()
+    {
+        QVERIFY(cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}));
+        printAndExpectError(QStringLiteral("Varsayılan yazıcı bulunamadı"));
+        QVERIFY(cups(qEnvironmentVariable("VELNOR_CUPS_SCRIPT"),
+                     {QStringLiteral("add-queue"), qEnvironmentVariable("VELNOR_CUPS_DIR"), qEnvironmentVariable("CUPS_SERVER")}));
+    }
+
+    // Last: it stops the server.
+    void stoppedServer()
+    {
+        QFile pid(qEnvironmentVariable("VELNOR_CUPS_DIR") + QStringLiteral("/cupsd.pid"));
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        QVERIFY(cups(QStringLiteral("kill"), {QString::fromLatin1(pid.readAll().trimmed())}));
+        QElapsedTimer clock;
+        clock.start();
+        while (QFile::exists(qEnvironmentVariable("CUPS_SERVER")) && clock.elapsed() < 10000)
+            QThread::msleep(100);
+        printAndExpectError(QStringLiteral("Yazdırma hizmetine ulaşılamadı"));
+    }
+
+    void cleanupTestCase()
+    {
+        windows.reset();
+        real.reset();
+    }
+};
+
+QTEST_MAIN(TestCupsPrinting)
+#include "tst_cups_printing.moc"
