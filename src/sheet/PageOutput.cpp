@@ -5,6 +5,8 @@
 #include "PageRenderer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
@@ -76,6 +78,9 @@ void QtPageOutput::preview(const Page& page)
         widget->setZoomMode(QPrintPreviewWidget::CustomZoom);
         widget->setZoomFactor(1.0);
     }
+    // The whole screen even where no window manager honours "maximised".
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
 }
