@@ -1,0 +1,333 @@
+// In-process page rendering: every worksheet page that the windows offer,
+// drawn to a 96-dpi image and to a vector PDF, each time next to a baseline
+// that draws as many plain text cells and lines with QPainter. Prints one
+// tab-separated row per figure for bench/run to lay out:
+//   ROW <figure> <velnor> <baseline> <unit> <target ratio>
+//   NOTE <text>
+
+#include "BatchDriver.h"
+#include "Page.h"
+#include "PageRenderer.h"
+#include "Startup.h"
+#include "VelnorApplication.h"
+#include "VelnorForm.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString FourOperations = QStringLiteral("FormVelnorAltAltaTamSayfa");
+
+void emitLine(const QStringList& fields)
+{
+    std::fputs((fields.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void note(const QString& text) { emitLine({QStringLiteral("NOTE"), text}); }
+
+void row(const QString& figure, double velnor, double baseline, const QString& target)
+{
+    emitLine({QStringLiteral("ROW"), figure, QString::number(velnor, 'f', 2), QString::number(baseline, 'f', 2),
+              QStringLiteral("ms"), target});
+}
+
+// What the baseline draws: the page's printed text cells and lines, as plain
+// text in one font and plain lines, without fills, clips, frames or pictures.
+struct PlainCells {
+    QVector<QPair<QRectF, QString>> texts;
+    QVector<QLineF> lines;
+    int pictures = 0;
+};
+
+PlainCells plainCellsOf(const Page& page)
+{
+    PlainCells plain;
+    const QPointF origin = page.contentOrigin();
+    for (const Cell& cell : page.cells()) {
+        if (!cell.printed())
+            continue;
+        const QRectF r = QRectF(layoutRect(cell)).translated(origin);
+        switch (cell.kind) {
+        case CellKind::Label:
+        case CellKind::RichText: plain.texts.append({r, cell.text}); break;
+        case CellKind::Line:
+            plain.lines.append(cell.vertical ? QLineF(r.center().x(), r.top(), r.center().x(), r.bottom())
+                                             : QLineF(r.left(), r.center().y(), r.right(), r.center().y()));
+            break;
+        case CellKind::Picture: ++plain.pictures; break;
+        }
+    }
+    return plain;
+}
+
+void drawPlain(QPainter& p, const PlainCells& plain)
+{
+    p.fillRect(QRectF(0, 0, Page::PaperWidth, Page::PaperHeight), Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (const auto& [rect, text] : plain.texts)
+        p.drawText(rect, Qt::AlignLeft | Qt::AlignTop, text);
+    p.drawLines(plain.lines);
+}
+
+QByteArray encodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage plainImage(const PlainCells& plain)
+{
+    QImage image(Page::PaperWidth, Page::PaperHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    drawPlain(painter, plain);
+    return image;
+}
+
+void plainPdf(const PlainCells& plain, const QString& file)
+{
+    QPdfWriter writer(file);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    painter.scale(writer.logicalDpiX() / 96.0, writer.logicalDpiY() / 96.0);
+    drawPlain(painter, plain);
+}
+
+double msOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Runs the works round-robin, so drift on a shared machine touches them
+// alike; returns the median per call of each. Quick work is timed in batches
+// of about 20 ms, or a timer tick would be most of the figure.
+std::vector<double> interleaved(int reps, const std::vector<std::function<void()>>& works)
+{
+    std::vector<int> batch;
+    for (const auto& work : works)
+        batch.push_back(std::clamp(int(20.0 / std::max(msOf(work), 0.01)), 1, 200));
+    std::vector<std::vector<double>> samples(works.size());
+    for (int i = 0; i < reps; ++i)
+        for (std::size_t w = 0; w < works.size(); ++w)
+            samples[w].push_back(msOf([&] { for (int k = 0; k < batch[w]; ++k) works[w](); }) / batch[w]);
+    std::vector<double> medians;
+    for (const auto& s : samples)
+        medians.push_back(median(s));
+    return medians;
+}
+
+QPair<double, double> sideBySide(int reps, const std::function<void()>& velnor, const std::function<void()>& baseline)
+{
+    const auto m = interleaved(reps, {velnor, baseline});
+    return {m[0], m[1]};
+}
+
+QString signature(const Page& page)
+{
+    QStringList texts;
+    for (const Cell& c : page.cells())
+        texts << c.text + QLatin1Char(c.printed() ? '1' : '0');
+    return texts.join(QLatin1Char('\x1f'));
+}
+
+class Bench {
+public:
+    Bench()
+        : driver_([](const QString&) {})
+    {
+    }
+
+    bool start()
+    {
+        if (driver_.run({QStringLiteral("--seed"), QStringLiteral("1")}) != 0) {
+            note(QStringLiteral("velnor-batch driver did not start: ") + driver_.reason);
+            return false;
+        }
+        return true;
+    }
+
+    bool act(const QStringList& action)
+    {
+        return driver_.run(action) == 0;
+    }
+
+    // Makes a sheet in a window the way a user who takes the offered
+    // options would: choose each combo's selected (or first) item in order
+    // until a generate button is enabled, then press every enabled one.
+    void makeSheet(VelnorForm* form)
+    {
+        const QString prefix = form->objectName() + QLatin1Char('.');
+        for (int round = 0; round < 4; ++round) {
+            QList<QAbstractButton*> ready;
+            for (auto* b : form->findChildren<QAbstractButton*>())
+                if (b->objectName().contains(QLatin1String("Hazirla")) && b->isVisibleTo(form) && b->isEnabledTo(form))
+                    ready << b;
+            if (!ready.isEmpty()) {
+                for (auto* b : ready)
+                    act({QStringLiteral("click"), prefix + b->objectName()});
+                return;
+            }
+            for (auto* combo : form->findChildren<QComboBox*>()) {
+                if (combo->objectName().isEmpty() || !combo->isVisibleTo(form) || !combo->isEnabledTo(form)
+                    || combo->count() == 0)
+                    continue;
+                if (round > 0 && combo->currentIndex() >= 0)
+                    continue;
+                const int index = std::max(0, combo->currentIndex());
+                act({QStringLiteral("choose"), prefix + combo->objectName(), combo->itemText(index)});
+            }
+        }
+    }
+
+    void run(int reps)
+    {
+        WindowSet& windows = *driver_.windows();
+        QHash<const Page*, QString> before;
+        for (const auto& w : windows.windows())
+            for (Page* p : w->pages())
+                before.insert(p, signature(*p));
+
+        const QString w = FourOperations + QLatin1Char('.');
+        const QStringList columnSheet{QStringLiteral("choose"), w + QStringLiteral("ComboBox1"), QStringLiteral("Toplama"),
+                                      QStringLiteral("choose"), w + QStringLiteral("ComboBox2"), QStringLiteral("Eldeli Toplama"),
+                                      QStringLiteral("click"), w + QStringLiteral("ButtonHazirla")};
+        const bool columnReady = act(columnSheet);
+        if (!columnReady)
+            note(QStringLiteral("four-operations column sheet not made: ") + driver_.reason);
+
+        for (const auto& form : windows.windows())
+            if (form->objectName() != FourOperations && !form->pages().isEmpty())
+                makeSheet(form.get());
+
+        QTemporaryDir dir;
+        const QString velnorPdf = dir.filePath(QStringLiteral("velnor.pdf"));
+        const QString plainPdfFile = dir.filePath(QStringLiteral("plain.pdf"));
+
+        if (columnReady) {
+            Page* page = windows.find(FourOperations)->page(QStringLiteral("QuickRep1"));
+            const PlainCells plain = plainCellsOf(*page);
+            const QStringList generate{QStringLiteral("click"), w + QStringLiteral("ButtonHazirla")};
+            auto png = sideBySide(reps, [&] { act(generate); encodePng(renderPageImage(*page)); },
+                                  [&] { encodePng(plainImage(plain)); });
+            row(QStringLiteral("column sheet: generate + PNG file"), png.first, png.second, QStringLiteral("2"));
+            auto pdf = sideBySide(reps, [&] { act(generate); writePagePdf(*page, velnorPdf); },
+                                  [&] { plainPdf(plain, plainPdfFile); });
+            row(QStringLiteral("column sheet: generate + PDF file"), pdf.first, pdf.second, QStringLiteral("2"));
+            explain(reps, *page, velnorPdf);
+        }
+
+        int kinds = 0;
+        for (const auto& form : windows.windows()) {
+            for (Page* page : form->pages()) {
+                ++kinds;
+                const bool filled = signature(*page) != before.value(page);
+                const PlainCells plain = plainCellsOf(*page);
+                const QString name = QStringLiteral("%1.%2%3").arg(form->objectName(), page->name(),
+                                                                   filled ? QString() : QStringLiteral(" (as created)"));
+                auto image = sideBySide(reps, [&] { renderPageImage(*page); }, [&] { plainImage(plain); });
+                row(name + QStringLiteral(" 96-dpi image"), image.first, image.second, QStringLiteral("2"));
+                auto pdf = sideBySide(reps, [&] { writePagePdf(*page, velnorPdf); },
+                                      [&] { plainPdf(plain, plainPdfFile); });
+                row(name + QStringLiteral(" PDF"), pdf.first, pdf.second, QStringLiteral("2"));
+                note(QStringLiteral("%1: %2 text cells, %3 lines, %4 pictures")
+                         .arg(name)
+                         .arg(plain.texts.size())
+                         .arg(plain.lines.size())
+                         .arg(plain.pictures));
+            }
+        }
+        note(QStringLiteral("%1 page kinds, median of %2 alternating runs each; the per-page image rows are the "
+                            "drawing alone, PNG encoding is counted only in the column-sheet row")
+                 .arg(kinds)
+                 .arg(reps));
+    }
+
+private:
+    // Where the time goes beyond the baseline's: the same page drawn again
+    // with one thing taken away at a time.
+    static void explain(int reps, const Page& page, const QString& file)
+    {
+        auto without = [&](const std::function<void(Cell&)>& change) {
+            QVector<Cell> cells = page.cells();
+            Page copy(page.name(), page.margins());
+            for (Cell& c : cells) {
+                change(c);
+                copy.add(c);
+            }
+            return copy;
+        };
+        const Page variants[] = {
+            page,
+            without([](Cell& c) { c.font = CellFont{}; }),
+            without([](Cell& c) { c.frame = FrameNone; }),
+            without([](Cell& c) { c.visible = c.visible && c.kind != CellKind::Picture; }),
+            without([](Cell& c) { c.visible = false; }),
+        };
+        for (const bool pdf : {false, true}) {
+            std::vector<std::function<void()>> works;
+            for (const Page& v : variants)
+                works.push_back([&v, &file, pdf] { pdf ? void(writePagePdf(v, file)) : void(renderPageImage(v)); });
+            const std::vector<double> ms = interleaved(reps, works);
+            note(QStringLiteral("column sheet %1 %2 ms: one font in every cell saves %3 ms, no frame lines %4 ms, "
+                                "no ribbons %5 ms; with no cell at all it takes %6 ms")
+                     .arg(pdf ? QStringLiteral("PDF") : QStringLiteral("image"))
+                     .arg(ms[0], 0, 'f', 2)
+                     .arg(ms[0] - ms[1], 0, 'f', 2)
+                     .arg(ms[0] - ms[2], 0, 'f', 2)
+                     .arg(ms[0] - ms[3], 0, 'f', 2)
+                     .arg(ms[4], 0, 'f', 2));
+        }
+    }
+
+    BatchDriver driver_;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    VelnorApplication app(argc, argv);
+    const int asked = qEnvironmentVariableIntValue("VELNOR_BENCH_REPS");
+    const int reps = asked >= 3 ? asked : 11;
+    Bench bench;
+    if (!bench.start())
+        return 0;
+    bench.run(reps);
+    return 0;
+}
