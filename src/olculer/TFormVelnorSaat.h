@@ -2,10 +2,21 @@
 
 #include "WorksheetWindow.h"
 
+struct SaatOptions;
+
 class TFormVelnorSaat : public SinglePageWindow {
     Q_OBJECT
 public:
     TFormVelnorSaat();
 
     void ButtonHazirlaClick() override;
+
+private:
+    SaatOptions options() const;
+
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
 };

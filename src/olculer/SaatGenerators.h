@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RandomSource;
+
+// Which minute kinds are checked, and whether the dial runs to 24.
+struct SaatOptions {
+    bool wholeHour = true;    // "Tam saat"
+    bool halfHour = false;    // "Yarım saat"
+    bool quarterHour = false; // "Çeyrek saat"
+    bool fiveMinutes = false; // "5'er dakika"
+    bool upTo24 = false;      // "24'lük olabilir"
+
+    bool anyMinuteKind() const { return wholeHour || halfHour || quarterHour || fiveMinutes; }
+};
+
+// "09:45": hour and minute, two digits each.
+QString clockTime(int hour, int minute);
+
+// The twelve times of a clock sheet, entry i for clock i + 1. The starting
+// hour and the step are drawn even when no minute kind is checked; then all
+// twelve entries are empty.
+QStringList generateSaat(const SaatOptions& options, RandomSource& random);
