@@ -1,6 +1,9 @@
 #include "TFormVelnorRitmik.h"
 
-#include "PageFrame.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "RandomSource.h"
+#include "RitmikPage.h"
 
 namespace {
 WorksheetFrame windowFrame()
@@ -8,7 +11,7 @@ WorksheetFrame windowFrame()
     WorksheetFrame f;
     f.panel2Caption = QStringLiteral("Yayın tarihi: 22/01/2010");
     f.teacherLabel = QStringLiteral("Öğrtm.");
-    f.generateEnabledAtStart = false;
+    f.generateEnabledAtStart = true;
     f.teacherLabelAt = {15, 265};
     f.teacherEditAt = {60, 266};
     f.dateLabelAt = {15, 289};
@@ -23,14 +26,80 @@ WorksheetFrame windowFrame()
     f.panel2 = QRect{15, 373, 179, 17};
     return f;
 }
+
+const char* const StepCaptions[11] = {"",       "1'er",  "2'şer", "3'er", "4'er", "5'er",
+                                      "6'şar", "7'şer", "8'er",  "9'ar", "10'ar"};
+const QPoint StepPlaces[11] = {{},        {32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
+                               {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
 }
 
 TFormVelnorRitmik::TFormVelnorRitmik()
     : SinglePageWindow(QStringLiteral("FormVelnorRitmik"), QStringLiteral("Ritmik Sayılar"), 209, 395, windowFrame(),
-                       framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::Rhythmic))
+                       ritmikPage())
 {
+    const QFont optionFont = windowFont(QStringLiteral("Comic Sans MS"), 13, true);
+    auto label = [&](const QString& name, const QString& text, QPoint at) {
+        QLabel* l = addLabel(name, text, at);
+        l->setFont(optionFont);
+        l->adjustSize();
+    };
+    for (int m = 1; m <= 10; ++m) {
+        CheckBoxes[m] = addCheckBox(QStringLiteral("CheckBox%1").arg(m), QString::fromUtf8(StepCaptions[m]), StepPlaces[m]);
+        CheckBoxes[m]->setFont(optionFont);
+        CheckBoxes[m]->adjustSize();
+    }
+    label(QStringLiteral("Label2"), QStringLiteral("En Küçük Sayı"), {15, 159});
+    Edit3 = addEdit(QStringLiteral("Edit3"), {111, 160}, 88, 2);
+    Edit3->setText(QStringLiteral("0"));
+    label(QStringLiteral("Label5"), QStringLiteral("En Büyük Sayı"), {15, 184});
+    Edit4 = addEdit(QStringLiteral("Edit4"), {111, 185}, 88, 4);
+    Edit4->setText(QStringLiteral("100"));
+    label(QStringLiteral("Label1"), QStringLiteral("Yön:"), {15, 211});
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {60, 212}, 140,
+                         {QStringLiteral("Sadece ileri say"), QStringLiteral("Sadece geri say"),
+                          QStringLiteral("Karışık say")},
+                         2);
+    label(QStringLiteral("Label7"), QStringLiteral("Biçim:"), {15, 238});
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 239}, 140,
+                         {QStringLiteral("Sadece katlar olsun"), QStringLiteral("Karışık olsun")}, 1);
+    // The frame's teacher and date labels share the option labels' font here.
+    for (const char* name : {"Label3", "Label4"}) {
+        if (auto* frameLabel = findChild<QLabel*>(QString::fromLatin1(name))) {
+            frameLabel->setFont(optionFont);
+            frameLabel->adjustSize();
+        }
+    }
 }
 
 void TFormVelnorRitmik::ButtonHazirlaClick()
 {
+    RitmikOptions options;
+    for (int m = 1; m <= 10; ++m)
+        options.allowed[m] = CheckBoxes[m]->isChecked();
+    const QString direction = ComboBox1->currentText();
+    options.direction = direction == QLatin1String("Sadece ileri say") ? RitmikDirection::Forward
+        : direction == QLatin1String("Sadece geri say")                  ? RitmikDirection::Backward
+                                                                         : RitmikDirection::Mixed;
+    options.format = ComboBox2->currentText() == QLatin1String("Sadece katlar olsun") ? RitmikFormat::Multiples
+                                                                                      : RitmikFormat::Mixed;
+
+    bool valid = true;
+    if (!options.anyStep()) {
+        ShowMessage(RitmikNoStepNotice);
+        valid = false;
+    }
+    // A text that is not a number ends the press here, before the page, buttons or footer change.
+    options.smallest = toInt(Edit3->text());
+    options.largest = toInt(Edit4->text());
+    if (valid) {
+        const QString notice = ritmikRangeNotice(options.smallest, options.largest, options.largestStep());
+        if (!notice.isEmpty()) {
+            ShowMessage(notice);
+            valid = false;
+        }
+    }
+    if (valid)
+        rows_ = generateRitmik(options, RandomSource::process());
+    writeRitmik(sheet(), rows_);
+    finishGeneration(valid);
 }

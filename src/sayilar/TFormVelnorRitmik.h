@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RitmikGenerators.h"
 #include "WorksheetWindow.h"
 
 class TFormVelnorRitmik : public SinglePageWindow {
@@ -8,4 +9,13 @@ public:
     TFormVelnorRitmik();
 
     void ButtonHazirlaClick() override;
+
+private:
+    QCheckBox* CheckBoxes[11] = {}; // CheckBox1..CheckBox10 at [1]..[10]
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    // The last accepted sheet; a refused press writes it again unchanged.
+    QVector<RitmikRow> rows_;
 };
