@@ -38,8 +38,8 @@ public:
 
     void FormActivate() override;
     virtual void ButtonHazirlaClick() = 0;
-    void ButtonBakClick();
-    void ButtonYazdirClick();
+    virtual void ButtonBakClick();
+    virtual void ButtonYazdirClick();
 
     // The page "Bak" and "Yazdır" use.
     virtual Page& currentPage() = 0;
