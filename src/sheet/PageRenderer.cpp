@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <optional>
+
 namespace {
 
 Qt::Alignment horizontal(CellAlign align)
@@ -39,28 +41,33 @@ void drawFrameLines(QPainter& p, const QRectF& r, unsigned sides)
         p.drawLine(e.bottomLeft(), e.bottomRight());
 }
 
-void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r)
+bool operator==(const CellFont& a, const CellFont& b)
+{
+    return a.family == b.family && a.pixelSize == b.pixelSize && a.bold == b.bold && a.underline == b.underline;
+}
+
+// Text drawn into a rectangle is clipped to it by drawText itself, so no
+// clip region is set; the font is changed only when a cell needs another.
+void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r, std::optional<CellFont>& current)
 {
     p.fillRect(r, Qt::white);
-    p.setFont(qfontFor(cell.font));
+    if (!current || !(*current == cell.font)) {
+        p.setFont(qfontFor(cell.font));
+        current = cell.font;
+    }
     p.setPen(Qt::black);
-    const Qt::Alignment align = horizontal(cell.align) | Qt::AlignTop;
+    const int flags = int(horizontal(cell.align) | Qt::AlignTop | Qt::TextSingleLine);
     if (cell.kind == CellKind::Label) {
-        p.save();
-        p.setClipRect(r);
-        p.drawText(r, int(align | Qt::TextSingleLine), cell.text);
-        p.restore();
+        p.drawText(r, flags, cell.text);
     } else {
-        const QFontMetricsF fm(p.font());
-        const qreal step = fm.lineSpacing();
-        p.save();
-        p.setClipRect(r);
+        const qreal step = QFontMetricsF(p.font()).lineSpacing();
         qreal y = r.top();
         for (const QString& line : cell.text.split(QLatin1Char('\n'))) {
-            p.drawText(QRectF(r.left(), y, r.width(), step), int(align | Qt::TextSingleLine), line);
+            if (y >= r.bottom())
+                break;
+            p.drawText(QRectF(r.left(), y, r.width(), std::min(step, r.bottom() - y)), flags, line);
             y += step;
         }
-        p.restore();
     }
     drawFrameLines(p, r, cell.frame);
 }
@@ -94,13 +101,14 @@ void renderPage(const Page& page, QPainter& p)
     p.save();
     p.fillRect(QRectF(0, 0, Page::PaperWidth, Page::PaperHeight), Qt::white);
     p.translate(page.contentOrigin());
+    std::optional<CellFont> font;
     for (const Cell& cell : page.cells()) {
         if (!cell.printed())
             continue;
         const QRectF r = layoutRect(cell);
         switch (cell.kind) {
         case CellKind::Label:
-        case CellKind::RichText: drawTextCell(p, cell, r); break;
+        case CellKind::RichText: drawTextCell(p, cell, r, font); break;
         case CellKind::Line: drawLineCell(p, cell, r); break;
         case CellKind::Picture: drawPictureCell(p, cell, r); break;
         }
