@@ -60,6 +60,11 @@ void VelnorForm::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
+    // Measured on first show, so the windows created hidden at start-up
+    // load no fonts.
+    for (QWidget* w : std::as_const(toFit_))
+        w->adjustSize();
+    toFit_.clear();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();
         r.moveCenter(screen->availableGeometry().center());
@@ -82,7 +87,7 @@ QLabel* VelnorForm::addLabel(const QString& name, const QString& text, QPoint at
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->move(at);
-    label->adjustSize();
+    toFit_.append(label);
     return label;
 }
 
@@ -112,7 +117,7 @@ QCheckBox* VelnorForm::addCheckBox(const QString& name, const QString& caption, 
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
     box->move(at);
-    box->adjustSize();
+    toFit_.append(box);
     return box;
 }
 

@@ -47,6 +47,7 @@ protected:
 
 private:
     bool placed_ = false;
+    QVector<QWidget*> toFit_;
 };
 
 QFont windowFont(const QString& family, int pixelSize, bool bold = false);
