@@ -1,5 +1,8 @@
 #include "DortIslemCatalogue.h"
 
+#include "Bolme.h"
+#include "Carpma.h"
+#include "Cikarma.h"
 #include "Toplama.h"
 
 namespace {
@@ -54,42 +57,42 @@ QVector<ExerciseKind> buildKinds()
              R::OneToN, generateVerilmeyenliToplama),
 
         kind(sub, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 3, 9, 9), yesNo(Zeros, "E"), false,
-             false, R::None, nullptr),
-        kind(sub, "20'den Küçük Sayılar İle", {}, {}, false, false, R::None, nullptr),
+             false, R::None, generateTekBasamakliCikarma),
+        kind(sub, "20'den Küçük Sayılar İle", {}, {}, false, false, R::None, generateYirmidenKucukCikarma),
         kind(sub, "Onluk Bozmadan Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 1), false, false,
-             R::OneToN, nullptr),
+             R::OneToN, generateOnlukBozmadanCikarma),
         kind(sub, "Onluk Bozarak Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 2), false, false,
-             R::OneToN, nullptr),
+             R::OneToN, generateOnlukBozarakCikarma),
         kind(sub, "Bol Sıfırlı Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 2), false, false,
-             R::OneToN, nullptr),
+             R::OneToN, generateBolSifirliCikarma),
         kind(sub, "10'un Katlarıyla Çıkarma", numbers(Digits1, 2, 3, 2), numbers(Digits2, 2, 3, 2), true, false,
-             R::TwoToN, nullptr),
+             R::TwoToN, generateOnunKatlariCikarma),
         kind(sub, "Verilmeyenli Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 2), false, true,
-             R::OneToN, nullptr),
+             R::OneToN, generateVerilmeyenliCikarma),
 
         kind(mul, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 2, 9, 5), yesNo(Zeros, "H"), false,
-             false, R::None, nullptr),
+             false, R::None, generateTekBasamakliCarpma),
         kind(mul, "Çarpım Tablosu", numbers("En büyük çarpan kaç olsun?", 2, 9, 5), yesNo(Zeros, "H"), false, false,
-             R::None, nullptr),
+             R::None, generateCarpimTablosu),
         kind(mul, "Rakama Özel Çarpım Tablosu", numbers("Sadece hangi sayı olsun?", 2, 9, 5), yesNo(Zeros, "H"),
-             false, false, R::None, nullptr),
+             false, false, R::None, generateRakamaOzelCarpimTablosu),
         kind(mul, "Eldesiz çarpma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 2, 1), false, false, R::None,
-             nullptr),
+             generateEldesizCarpma),
         kind(mul, "Tek basamaklı sayı ile eldeli", numbers(Digits1, 2, 4, 3),
-             numbers("2. Sayının en büyük değeri:", 2, 9, 5), false, false, R::None, nullptr),
+             numbers("2. Sayının en büyük değeri:", 2, 9, 5), false, false, R::None, generateTekBasamakliEldeliCarpma),
         kind(mul, "Çok basamaklı sayılarla basit", numbers(Digits1, 2, 4, 3), numbers(Digits2, 2, 4, 2), false, false,
-             R::TwoToN, nullptr),
+             R::TwoToN, generateCokBasamakliBasitCarpma),
         kind(mul, "Çok basamaklı sayılarla eldeli", numbers(Digits1, 2, 4, 3), numbers(Digits2, 2, 4, 2), false,
-             false, R::TwoToN, nullptr),
+             false, R::TwoToN, generateCokBasamakliEldeliCarpma),
         kind(mul, "Kısa yoldan çarpma", numbers("Kaç basamaklı olsun?", 2, 4, 2),
-             yesNo("Sadece 10, 100 1000 ile mi?", "E"), true, false, R::None, nullptr),
+             yesNo("Sadece 10, 100 1000 ile mi?", "E"), true, false, R::None, generateKisaYoldanCarpma),
         kind(mul, "Verilmeyenli çarpma", numbers(Digits1, 2, 4, 3), numbers("2. Sayının en büyük değeri:", 2, 9, 5),
-             false, true, R::None, nullptr),
+             false, true, R::None, generateVerilmeyenliCarpma),
 
         kind(div, "Temel bölme (2-3. sınıf)", numbers("Bölen sayı en fazla kaç olsun?", 2, 9, 5),
-             numbers("Bölüm en fazla kaç olsun?", 2, 9, 5), false, false, R::None, nullptr),
+             numbers("Bölüm en fazla kaç olsun?", 2, 9, 5), false, false, R::None, generateTemelBolme),
         kind(div, "İleri seviye bölme (3-4-5. sınıf)", numbers("Bölünen en fazla kaç basamaklı?", 2, 5, 3),
-             numbers("Bölen en fazla kaç basamaklı?", 1, 3, 2), false, false, R::DivisorDigits, nullptr),
+             numbers("Bölen en fazla kaç basamaklı?", 1, 3, 2), false, false, R::DivisorDigits, generateIleriSeviyeBolme),
     };
 }
 

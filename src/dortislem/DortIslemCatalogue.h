@@ -25,7 +25,7 @@ struct ExerciseKind {
     bool sideBySideOnly = false;
     bool missingOperand = false;
     SecondRefill refill = SecondRefill::None;
-    Rule rule = nullptr; // empty until the operation's rules are built
+    Rule rule = nullptr;
 };
 
 namespace DortIslemCatalogue {

@@ -1,5 +1,6 @@
 #include "DortIslemGenerators.h"
 
+#include "Dialogs.h"
 #include "Errors.h"
 #include "RandomSource.h"
 
@@ -117,6 +118,12 @@ QString stars(int digits)
 QString placeholder(int digits, Layout layout)
 {
     return layout == Layout::SideBySide ? QStringLiteral(".....") : stars(digits);
+}
+
+int askDigit(Asker& asker, const QString& prompt, const QString& defaultText)
+{
+    const int digit = toInt(asker.input(prompt, defaultText));
+    return digit < 2 || digit > 9 ? 5 : digit;
 }
 
 void hideOneNumber(ProblemRow& row, Operation op, const HiddenTexts& hidden, RandomSource& rng)

@@ -76,6 +76,10 @@ void writeRow(ProblemRow& row, long long first, Operation op, long long second, 
 QString stars(int digits);
 QString placeholder(int digits, Layout layout);
 
+// Asks for a digit with the input box; an answer outside 2..9 becomes 5,
+// one that is no whole number throws ConversionError.
+int askDigit(Asker& asker, const QString& prompt, const QString& defaultText);
+
 // The first operands of the two rows before, so no first operand repeats soon.
 struct NoRepeatMemory {
     int older = 0;

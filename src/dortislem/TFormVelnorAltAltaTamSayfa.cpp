@@ -245,8 +245,6 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
     if (!kind)
         return;
     table.clear();
-    if (!kind->rule)
-        throw VelnorError(QStringLiteral("Bu alıştırma türü henüz hazırlanmadı."));
     const RegionSet requested = regionsForPagePart(ComboBox8->currentText());
     try {
         table = kind->rule(currentSettings(), RandomSource::process(), Dialogs::current());

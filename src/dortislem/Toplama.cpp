@@ -161,12 +161,7 @@ ProblemTable generateEldeliToplama(const Settings& settings, RandomSource& rng, 
 ProblemTable generateIkidenFazlaToplama(const Settings& settings, RandomSource& rng, Asker& asker)
 {
     const int d = settings.s1();
-    int m = 0;
-    if (d == 1) {
-        m = toInt(asker.input(ToplamaTexts::largestDigit(), QStringLiteral("7")));
-        if (m < 2 || m > 9)
-            m = 5;
-    }
+    const int m = d == 1 ? askDigit(asker, ToplamaTexts::largestDigit(), QStringLiteral("7")) : 0;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         int a, b, c;

@@ -1,38 +1,12 @@
-#include "DortIslemCatalogue.h"
-#include "DortIslemGenerators.h"
-#include "Dialogs.h"
 #include "Errors.h"
-#include "RandomSource.h"
+#include "RuleTestSupport.h"
 #include "Toplama.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace DortIslem;
 
 namespace {
-
-// Answers "yes", "no" or "text:T" in order and remembers every box asked.
-class QueueAsker : public Asker {
-public:
-    explicit QueueAsker(QStringList answers) : answers_(std::move(answers)) {}
-    bool question(const QString& text) override
-    {
-        asked << text;
-        return next() == QStringLiteral("yes");
-    }
-    QString input(const QString& prompt, const QString& defaultText) override
-    {
-        asked << prompt;
-        const QString a = next();
-        return a.startsWith(QStringLiteral("text:")) ? a.mid(5) : defaultText;
-    }
-    QStringList asked;
-
-private:
-    QString next() { return answers_.isEmpty() ? QString() : answers_.takeFirst(); }
-    QStringList answers_;
-};
 
 Settings additionSettings(const QString& kind, const QString& s1, const QString& s2, bool side)
 {
@@ -41,17 +15,9 @@ Settings additionSettings(const QString& kind, const QString& s1, const QString&
 
 ProblemTable run(const Settings& settings, std::uint32_t seed, QueueAsker& asker)
 {
-    RandomSource rng;
-    rng.seed(seed);
-    const ExerciseKind* kind = DortIslemCatalogue::find(settings.operation, settings.kind);
-    Q_ASSERT(kind && kind->rule);
-    ProblemTable table = kind->rule(settings, rng, asker);
-    if (rng.nonPositiveCalls() != 0)
-        qFatal("a rule asked RandomBelow for a bound of 0 or less");
-    return table;
+    return runRule(settings, seed, asker);
 }
 
-bool isNumber(const QString& t) { return QRegularExpression(QStringLiteral("^[1-9][0-9]*$|^0$")).match(t).hasMatch(); }
 int digits(const QString& t) { return int(t.size()); }
 
 // Checks one row against its kind's rule; returns an empty text when it holds.

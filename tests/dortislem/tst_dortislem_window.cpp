@@ -1,9 +1,12 @@
+#include "DortIslemCatalogue.h"
 #include "DortIslemPages.h"
 #include "RandomSource.h"
 #include "TFormVelnorAltAltaTamSayfa.h"
 #include "TestSupport.h"
 #include "Today.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -209,6 +212,132 @@ private slots:
         for (int i = 1; i <= ProblemTable::RowCount; ++i)
             QVERIFY(w.table.row(i).line.isEmpty() && w.table.row(i).result.isEmpty());
         QCOMPARE(buttons(w), QStringLiteral("1101"));
+    }
+
+    // Whole-page division goes to the division page, a corner to the column page with brackets.
+    void divisionGoesToItsPage_data()
+    {
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("whole page") << "Normal satır boşluğu" << "Tüm Sayfaya Hazırla" << 35;
+        QTest::newRow("whole page, big spacing") << "Büyük satır boşluğu" << "Tüm Sayfaya Hazırla" << 20;
+        QTest::newRow("top-right corner") << "Normal satır boşluğu" << "Sağ Üst Köşeye Hazırla" << 10;
+    }
+    void divisionGoesToItsPage()
+    {
+        QFETCH(QString, spacing);
+        QFETCH(QString, part);
+        QFETCH(int, shown);
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        choose(w, w.ComboBox1, QStringLiteral("Bölme"));
+        choose(w, w.ComboBox2, QStringLiteral("Temel bölme (2-3. sınıf)"));
+        if (spacing != w.ComboBox7->currentText())
+            choose(w, w.ComboBox7, spacing);
+        if (part != w.ComboBox8->currentText())
+            choose(w, w.ComboBox8, part);
+        seams.dialogs.queueYes();
+        click(w.generateButton());
+        QCOMPARE(seams.dialogs.log, QStringList{QStringLiteral("question: Bölmede kalan olsun mu? -> yes")});
+        int count = 0;
+        if (part == QStringLiteral("Tüm Sayfaya Hazırla")) {
+            QCOMPARE(&w.currentPage(), &w.QuickRep2);
+            for (int k = 1; k <= DivisionPage::SlotCount; ++k) {
+                const Cell& dividend = w.QuickRep2.cell(DivisionPage::dividendName(k));
+                QCOMPARE(dividend.text, w.table.row(k).first);
+                QCOMPARE(w.QuickRep2.cell(DivisionPage::divisorName(k)).text, w.table.row(k).second);
+                QVERIFY(w.QuickRep2.cell(DivisionPage::answerName(k)).text.isEmpty());
+                count += dividend.visible && w.QuickRep2.cell(DivisionPage::verticalName(k)).visible;
+            }
+            // The column page never saw this sheet.
+            QCOMPARE(w.QuickRep1.cell(ColumnPage::firstName(1)).text, QString());
+        } else {
+            QCOMPARE(&w.currentPage(), &w.QuickRep1);
+            for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
+                const bool mine = ColumnPage::regionOf(k) == Region::TopRight;
+                const Page& p = w.QuickRep1;
+                QCOMPARE(p.cell(ColumnPage::signName(k)).text, mine ? QStringLiteral("-") : QString());
+                QCOMPARE(p.cell(ColumnPage::bracketVerticalName(k)).visible, mine);
+                QCOMPARE(p.cell(ColumnPage::divisorName(k)).text, mine ? w.table.row(k).second : QString());
+                QCOMPARE(p.cell(ColumnPage::secondName(k)).text, QString());
+                QCOMPARE(p.cell(ColumnPage::lineName(k)).width, mine ? 35 : 50);
+                count += mine && p.cell(ColumnPage::firstName(k)).text == w.table.row(k).first;
+            }
+        }
+        QCOMPARE(count, shown);
+    }
+
+    // The boxes of a rule come in the rule's order; a typed text that is no number ends the click.
+    void ruleBoxesThroughTheWindow_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("log");
+        const QString input = QStringLiteral("input: Bölen sayının değeri en fazla kaç olsun? -> ");
+        const QString question = QStringLiteral("question: Bölmede kalan olsun mu? -> no");
+        QTest::newRow("typed 7") << "7" << QStringList{input + "7", question};
+        QTest::newRow("typed 12") << "12" << QStringList{input + "12", question};
+        QTest::newRow("typed letters") << "yedi"
+                                       << QStringList{input + "yedi",
+                                                      QStringLiteral("error: 'yedi' geçerli bir tam sayı değil.")};
+    }
+    void ruleBoxesThroughTheWindow()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, log);
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        choose(w, w.ComboBox1, QStringLiteral("Bölme"));
+        choose(w, w.ComboBox2, QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"));
+        choose(w, w.ComboBox4, QStringLiteral("1"));
+        seams.dialogs.queueText(answer);
+        seams.dialogs.queueNo();
+        click(w.generateButton());
+        QCOMPARE(seams.dialogs.log, log);
+        const bool failed = log.last().startsWith(QStringLiteral("error: "));
+        QCOMPARE(w.previewButton()->isEnabled(), !failed);
+        const int top = answer == QStringLiteral("7") ? 7 : 5;
+        for (int k = 1; k <= ProblemTable::RowCount; ++k) {
+            const int v = w.table.row(k).second.toInt();
+            QVERIFY(failed ? w.table.row(k).second.isEmpty() : v >= 2 && v <= top);
+        }
+    }
+
+    // velnor-batch with a seed gives the very rows the rule draws from that seed.
+    void batchSheetsFollowTheRuleToTheDraw_data()
+    {
+        QTest::addColumn<int>("index");
+        const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
+        for (int i = 0; i < kinds.size(); ++i)
+            QTest::addRow("%s / %s", qPrintable(kinds[i].operation), qPrintable(kinds[i].kind)) << i;
+    }
+    void batchSheetsFollowTheRuleToTheDraw()
+    {
+        QFETCH(int, index);
+        const ExerciseKind& kind = DortIslemCatalogue::kinds()[index];
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("yanyana.tsv"));
+        QStringList args{"--seed", "7", "choose", Window + ".ComboBox1", kind.operation,
+                         "choose", Window + ".ComboBox2", kind.kind};
+        if (!kind.sideBySideOnly)
+            args << "choose" << Window + ".ComboBox6" << "Yan yana işlem";
+        args << "click" << Window + ".ButtonHazirla" << "export" << Window + ".QuickRepYanyana" << file;
+        const BatchRun run = runBatch(args);
+        QCOMPARE(run.code, 0);
+
+        RandomSource rng;
+        rng.seed(7);
+        ScriptedDialogs unanswered;
+        const Settings settings{kind.operation, kind.kind, kind.first.selected, kind.second.selected,
+                                Layout::SideBySide};
+        const ProblemTable expected = kind.rule(settings, rng, unanswered);
+        QFile tsv(file);
+        QVERIFY(tsv.open(QIODevice::ReadOnly));
+        QHash<QString, QString> texts;
+        for (const QString& line : QString::fromUtf8(tsv.readAll()).split(QLatin1Char('\n')))
+            texts.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 7));
+        for (int i = 1; i <= ProblemTable::RowCount; ++i)
+            QCOMPARE(texts.value(SideBySidePage::cellName(i)), expected.row(i).line);
     }
 
     // Through velnor-batch, by control names, as scripts drive it.

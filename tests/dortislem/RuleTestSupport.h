@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DortIslemCatalogue.h"
+#include "DortIslemGenerators.h"
+#include "Dialogs.h"
+#include "RandomSource.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtGlobal>
+
+// Answers "yes", "no" or "text:T" in order and remembers every box asked;
+// with no answer left a question gets No and an input box its default.
+class QueueAsker : public Asker {
+public:
+    explicit QueueAsker(QStringList answers) : answers_(std::move(answers)) {}
+    bool question(const QString& text) override
+    {
+        asked << text;
+        return next() == QStringLiteral("yes");
+    }
+    QString input(const QString& prompt, const QString& defaultText) override
+    {
+        asked << prompt;
+        const QString a = next();
+        return a.startsWith(QStringLiteral("text:")) ? a.mid(5) : defaultText;
+    }
+    QStringList asked;
+
+private:
+    QString next() { return answers_.isEmpty() ? QString() : answers_.takeFirst(); }
+    QStringList answers_;
+};
+
+// Runs the catalogue's rule for the settings on a source seeded with seed;
+// a rule that asks RandomBelow for a bound of 0 or less ends the test program.
+inline ProblemTable runRule(const Settings& settings, std::uint32_t seed, Asker& asker)
+{
+    RandomSource rng;
+    rng.seed(seed);
+    const ExerciseKind* kind = DortIslemCatalogue::find(settings.operation, settings.kind);
+    Q_ASSERT(kind && kind->rule);
+    ProblemTable table = kind->rule(settings, rng, asker);
+    if (rng.nonPositiveCalls() != 0)
+        qFatal("a rule asked RandomBelow for a bound of 0 or less");
+    return table;
+}
+
+inline bool isNumber(const QString& t)
+{
+    static const QRegularExpression number(QStringLiteral("^[1-9][0-9]*$|^0$"));
+    return number.match(t).hasMatch();
+}

@@ -1,0 +1,250 @@
+#include "Carpma.h"
+#include "Errors.h"
+#include "RuleTestSupport.h"
+
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+
+using namespace DortIslem;
+
+namespace {
+
+Settings multiplication(const QString& kind, const QString& s1, const QString& s2, bool side = false)
+{
+    return {QStringLiteral("Çarpma"), kind, s1, s2, side ? Layout::SideBySide : Layout::Column};
+}
+
+int len(long long v) { return int(QString::number(v).size()); }
+
+QString maxDigitOf(long long v)
+{
+    const QString text = QString::number(v);
+    return QString(*std::max_element(text.cbegin(), text.cend()));
+}
+
+QString ruleBreak(const QString& kind, const QString& s1, const QString& s2, bool side, int typed,
+                  const ProblemRow& r)
+{
+    auto fail = [&](const char* why) { return QStringLiteral("(%1): %2").arg(r.line, why); };
+    const int n = s1.toInt();
+    const bool zeros = s2 == QStringLiteral("E");
+    const bool missing = kind == QStringLiteral("Verilmeyenli çarpma");
+    if (missing) {
+        const QString p1 = side ? QStringLiteral(".....") : stars(n);
+        const QString p2 = side ? QStringLiteral(".....") : QStringLiteral("*");
+        const int hidden = !isNumber(r.first) + !isNumber(r.second) + !isNumber(r.result);
+        if (hidden != 1)
+            return fail("not exactly one number hidden");
+        if (r.line != r.first + QStringLiteral(" x ") + r.second + QStringLiteral(" = ") + r.result)
+            return fail("line form");
+        if (!isNumber(r.first) && r.first != p1)
+            return fail("first placeholder");
+        if (!isNumber(r.second) && r.second != p2)
+            return fail("second placeholder");
+        const long long product = r.result.toLongLong();
+        const long long a = isNumber(r.first) ? r.first.toLongLong() : product / r.second.toLongLong();
+        const long long b = isNumber(r.second) ? r.second.toLongLong() : product / a;
+        if (isNumber(r.result) && a * b != product)
+            return fail("product");
+        if (len(a) != n || b < 2 || b > s2.toInt())
+            return fail("operands out of range");
+        if (!isNumber(r.result)) {
+            const QString expected = side ? p1 : (len(a * b) > n ? p1 + QStringLiteral(" *") : p1);
+            if (r.result != expected || (!side && stars(len(a * b)) != r.result))
+                return fail("product placeholder");
+        }
+        return {};
+    }
+    if (!isNumber(r.first) || !isNumber(r.second) || !isNumber(r.result))
+        return fail("texts are not numbers");
+    const long long a = r.first.toLongLong(), b = r.second.toLongLong();
+    if (a * b != r.result.toLongLong())
+        return fail("product");
+    const bool table = kind == QStringLiteral("Çarpım Tablosu") || kind == QStringLiteral("Rakama Özel Çarpım Tablosu");
+    // The times tables read the multiplier first; every other kind the number on top.
+    const QString line = table ? QStringLiteral("%1 x %2 =").arg(r.second, r.first)
+                               : QStringLiteral("%1 x %2 =").arg(r.first, r.second);
+    if (r.line != line)
+        return fail("line form");
+
+    if (kind == QStringLiteral("Tek Basamaklı Sayılarla")) {
+        if (zeros ? (a > n || b > n) : (a < 1 || a > n || b < 2 || b > n))
+            return fail("out of range");
+    } else if (table) {
+        if (a < (zeros ? 0 : 2) || a > 10)
+            return fail("number on top outside its range");
+        if (kind == QStringLiteral("Çarpım Tablosu") ? (b < 2 || b > n) : b != n)
+            return fail("multiplier");
+    } else if (kind == QStringLiteral("Eldesiz çarpma")) {
+        const int d2 = s2.toInt();
+        const int m = maxDigitOf(b).toInt();
+        if (len(a) != n || (d2 == 1 ? (b < 2 || b > 4) : (b < 20 || b > 44)))
+            return fail("digit counts or multiplier range");
+        if (maxDigitOf(a).toInt() * m > 9)
+            return fail("a partial product carries");
+    } else if (kind == QStringLiteral("Tek basamaklı sayı ile eldeli")) {
+        if (len(a) != n || b < 2 || b > s2.toInt())
+            return fail("out of range");
+    } else if (kind == QStringLiteral("Çok basamaklı sayılarla basit")
+               || kind == QStringLiteral("Çok basamaklı sayılarla eldeli")) {
+        const int d2 = s2.toInt();
+        if (a < b || len(a) != std::max(n, d2) || len(b) != std::min(n, d2))
+            return fail("larger number not on top or digit counts");
+        if (kind == QStringLiteral("Çok basamaklı sayılarla basit")
+            && (maxDigitOf(a).toInt() > typed || maxDigitOf(b).toInt() > typed))
+            return fail("a digit above the chosen largest");
+    } else if (kind == QStringLiteral("Kısa yoldan çarpma")) {
+        const QString t = QString::number(b);
+        const bool tens = t.mid(1) == QString(t.size() - 1, QLatin1Char('0')) && t.size() >= 2 && t.size() <= 4;
+        if (len(a) != n || !tens || (zeros ? t[0] != QLatin1Char('1') : t[0] > QLatin1Char('5')))
+            return fail("not a digit followed by one to three zeros");
+    }
+    return {};
+}
+
+}
+
+class TestCarpma : public QObject {
+    Q_OBJECT
+private slots:
+    void everyRowFollowsItsRule_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("s1");
+        QTest::addColumn<QString>("s2");
+        QTest::addColumn<bool>("side");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("typed"); // the largest digit the rule should use
+        QTest::addColumn<int>("width");
+        auto row = [](const char* name, const char* kind, const char* s1, const char* s2, bool side,
+                      QStringList answers, int typed, int width) {
+            QTest::newRow(name) << QString::fromUtf8(kind) << QString::fromUtf8(s1) << QString::fromUtf8(s2) << side
+                                << answers << typed << width;
+        };
+        row("tek 2 H", "Tek Basamaklı Sayılarla", "2", "H", false, {}, 0, 30);
+        row("tek 9 E", "Tek Basamaklı Sayılarla", "9", "E", false, {}, 0, 30);
+        row("tablo 5 H", "Çarpım Tablosu", "5", "H", false, {}, 0, 30);
+        row("tablo 2 E", "Çarpım Tablosu", "2", "E", true, {}, 0, 30);
+        row("rakama 7 E", "Rakama Özel Çarpım Tablosu", "7", "E", false, {}, 0, 30);
+        row("rakama 2 H", "Rakama Özel Çarpım Tablosu", "2", "H", false, {}, 0, 30);
+        row("eldesiz 3 2", "Eldesiz çarpma", "3", "2", false, {}, 0, 52);
+        row("eldesiz 4 1", "Eldesiz çarpma", "4", "1", false, {}, 0, 62);
+        row("tek eldeli 4 9", "Tek basamaklı sayı ile eldeli", "4", "9", false, {}, 0, 62);
+        row("tek eldeli 2 2", "Tek basamaklı sayı ile eldeli", "2", "2", false, {}, 0, 42);
+        row("basit 3 2 typed 3", "Çok basamaklı sayılarla basit", "3", "2", false, {"text:3"}, 3, 52);
+        row("basit 2 4 default", "Çok basamaklı sayılarla basit", "2", "4", false, {}, 5, 62);
+        row("basit 4 4 typed 12", "Çok basamaklı sayılarla basit", "4", "4", false, {"text:12"}, 5, 62);
+        row("basit 3 3 typed 1", "Çok basamaklı sayılarla basit", "3", "3", false, {"text:1"}, 5, 52);
+        row("basit 2 2 typed 9", "Çok basamaklı sayılarla basit", "2", "2", false, {"text:9"}, 9, 42);
+        row("eldeli 3 2", "Çok basamaklı sayılarla eldeli", "3", "2", false, {}, 0, 52);
+        row("eldeli 2 4", "Çok basamaklı sayılarla eldeli", "2", "4", false, {}, 0, 62);
+        row("kisa 2 E", "Kısa yoldan çarpma", "2", "E", true, {}, 0, 0);
+        row("kisa 4 H", "Kısa yoldan çarpma", "4", "H", true, {}, 0, 0);
+        row("verilmeyenli 4 9", "Verilmeyenli çarpma", "4", "9", false, {}, 0, 62);
+        row("verilmeyenli 2 2", "Verilmeyenli çarpma", "2", "2", false, {}, 0, 42);
+        row("verilmeyenli 3 5 side", "Verilmeyenli çarpma", "3", "5", true, {}, 0, 52);
+    }
+    void everyRowFollowsItsRule()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, s1);
+        QFETCH(QString, s2);
+        QFETCH(bool, side);
+        QFETCH(QStringList, answers);
+        QFETCH(int, typed);
+        QFETCH(int, width);
+        const bool asks = kind == QStringLiteral("Çok basamaklı sayılarla basit");
+        for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+            QueueAsker asker(answers);
+            const ProblemTable t = runRule(multiplication(kind, s1, s2, side), seed, asker);
+            QCOMPARE(asker.asked, asks ? QStringList{CarpmaTexts::largestDigit()} : QStringList{});
+            QCOMPARE(t.lineWidth.value_or(0), width);
+            for (int i = 1; i <= ProblemTable::RowCount; ++i) {
+                const QString why = ruleBreak(kind, s1, s2, side, typed, t.row(i));
+                if (!why.isEmpty())
+                    QFAIL(qPrintable(QStringLiteral("seed %1 row %2 %3").arg(seed).arg(i).arg(why)));
+            }
+        }
+    }
+
+    // What the ranges promise at their ends actually turns up.
+    void rangeEndsOccur_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("s1");
+        QTest::addColumn<QString>("s2");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("tek 2 H: only 1 x 2 and 2 x 2")
+            << "Tek Basamaklı Sayılarla" << "2" << "H" << QStringList{"1 x 2 =", "2 x 2 ="};
+        QTest::newRow("rakama 7 E: 0 and 10") << "Rakama Özel Çarpım Tablosu" << "7" << "E"
+                                              << QStringList{"7 x 0 =", "7 x 10 ="};
+    }
+    void rangeEndsOccur()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, s1);
+        QFETCH(QString, s2);
+        QFETCH(QStringList, lines);
+        QSet<QString> seen;
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            QueueAsker asker({});
+            const ProblemTable t = runRule(multiplication(kind, s1, s2), seed, asker);
+            for (int i = 1; i <= ProblemTable::RowCount; ++i)
+                seen.insert(t.row(i).line);
+        }
+        for (const QString& line : lines)
+            QVERIFY2(seen.contains(line), qPrintable(line));
+        if (kind == QStringLiteral("Tek Basamaklı Sayılarla"))
+            QCOMPARE(seen.size(), lines.size());
+    }
+
+    void typedAnswerThatIsNoNumberEndsTheRuleBeforeAnyDraw()
+    {
+        RandomSource rng;
+        rng.seed(1);
+        QueueAsker asker({QStringLiteral("text:beş")});
+        QVERIFY_THROWS_EXCEPTION(
+            ConversionError,
+            generateCokBasamakliBasitCarpma(multiplication(QStringLiteral("Çok basamaklı sayılarla basit"), "3", "2"),
+                                            rng, asker));
+        QCOMPARE(rng.draws(), 0LL);
+    }
+
+    void exactRowsAfterSeedOne_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("s1");
+        QTest::addColumn<QString>("s2");
+        QTest::addColumn<bool>("side");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("tablo 5 H") << "Çarpım Tablosu" << "5" << "H" << false
+                                   << QStringList{"5 x 6 =", "5 x 5 =", "5 x 4 =", "2 x 5 =", "4 x 8 ="};
+        QTest::newRow("kisa 2 E") << "Kısa yoldan çarpma" << "2" << "E" << true
+                                  << QStringList{"30 x 10 =", "79 x 10 =", "51 x 10 =", "64 x 10 =", "66 x 100 ="};
+        QTest::newRow("verilmeyenli 3 5 side")
+            << "Verilmeyenli çarpma" << "3" << "5" << true
+            << QStringList{"230 x 5 = .....", "947 x ..... = 2841", "195 x 2 = .....", "..... x 5 = 3830",
+                           "322 x 4 = ....."};
+    }
+    void exactRowsAfterSeedOne()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, s1);
+        QFETCH(QString, s2);
+        QFETCH(bool, side);
+        QFETCH(QStringList, lines);
+        QueueAsker asker({});
+        const ProblemTable t = runRule(multiplication(kind, s1, s2, side), 1, asker);
+        QStringList got;
+        for (int i = 1; i <= lines.size(); ++i)
+            got << t.row(i).line;
+        QCOMPARE(got, lines);
+        // The times table keeps the 2..10 number on top in the column layout.
+        if (kind == QStringLiteral("Çarpım Tablosu"))
+            QCOMPARE(t.row(1).first + QLatin1Char('/') + t.row(1).second, QStringLiteral("6/5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCarpma)
+#include "tst_dortislem_carpma.moc"
