@@ -35,7 +35,6 @@ TFormVelnorSaat::TFormVelnorSaat()
     auto option = [&](const QString& name, const QString& caption, QPoint at) {
         QCheckBox* box = addCheckBox(name, caption, at);
         box->setFont(optionFont);
-        box->adjustSize();
         return box;
     };
     CheckBox1 = option(QStringLiteral("CheckBox1"), QStringLiteral("Tam saat"), {30, 39});

@@ -38,15 +38,10 @@ TFormVelnorRitmik::TFormVelnorRitmik()
                        ritmikPage())
 {
     const QFont optionFont = windowFont(QStringLiteral("Comic Sans MS"), 13, true);
-    auto label = [&](const QString& name, const QString& text, QPoint at) {
-        QLabel* l = addLabel(name, text, at);
-        l->setFont(optionFont);
-        l->adjustSize();
-    };
+    auto label = [&](const QString& name, const QString& text, QPoint at) { addLabel(name, text, at)->setFont(optionFont); };
     for (int m = 1; m <= 10; ++m) {
         CheckBoxes[m] = addCheckBox(QStringLiteral("CheckBox%1").arg(m), QString::fromUtf8(StepCaptions[m]), StepPlaces[m]);
         CheckBoxes[m]->setFont(optionFont);
-        CheckBoxes[m]->adjustSize();
     }
     label(QStringLiteral("Label2"), QStringLiteral("En Küçük Sayı"), {15, 159});
     Edit3 = addEdit(QStringLiteral("Edit3"), {111, 160}, 88, 2);
@@ -63,12 +58,9 @@ TFormVelnorRitmik::TFormVelnorRitmik()
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 239}, 140,
                          {QStringLiteral("Sadece katlar olsun"), QStringLiteral("Karışık olsun")}, 1);
     // The frame's teacher and date labels share the option labels' font here.
-    for (const char* name : {"Label3", "Label4"}) {
-        if (auto* frameLabel = findChild<QLabel*>(QString::fromLatin1(name))) {
+    for (const char* name : {"Label3", "Label4"})
+        if (auto* frameLabel = findChild<QLabel*>(QString::fromLatin1(name)))
             frameLabel->setFont(optionFont);
-            frameLabel->adjustSize();
-        }
-    }
 }
 
 void TFormVelnorRitmik::ButtonHazirlaClick()
