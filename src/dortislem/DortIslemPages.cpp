@@ -2,6 +2,8 @@
 
 #include "PageFrame.h"
 
+#include <algorithm>
+
 namespace {
 
 QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
@@ -19,6 +21,24 @@ Cell numberCell(const QString& name, int left, int top, int width, CellAlign ali
 Cell thickLine(const QString& name, int left, int top, int width, int height, bool vertical)
 {
     return lineCell(name, left, top, width, height, vertical, 3);
+}
+
+// Digits of the 21 px number font take about 12 px, blanks half of that.
+int textWidth(const QString& text)
+{
+    int width = 0;
+    for (QChar c : text)
+        width += c == QLatin1Char(' ') ? 6 : 12;
+    return width;
+}
+
+// Writes a right-aligned number and widens its cell to the left when the
+// design width would cut off its leading digits.
+void writeRightAligned(Cell& cell, int right, int designWidth, const QString& text)
+{
+    cell.text = text;
+    cell.width = std::max(designWidth, textWidth(text));
+    cell.left = right - cell.width;
 }
 
 QString columnSign(Operation op)
@@ -288,8 +308,9 @@ void fillRegion(Page& column, Region region, Operation op, const ProblemTable& t
         column.cell(lineName(k)).visible = true;
         column.cell(bracketVerticalName(k)).visible = division;
         column.cell(bracketHorizontalName(k)).visible = division;
-        column.cell(firstName(k)).text = row.first;
-        column.cell(secondName(k)).text = division ? QString() : row.second;
+        const int right = X[std::size_t(columnOf(k) - 1)] + 50;
+        writeRightAligned(column.cell(firstName(k)), right, 50, row.first);
+        writeRightAligned(column.cell(secondName(k)), right, 50, division ? QString() : row.second);
         column.cell(divisorName(k)).text = division ? row.second : QString();
     }
 }
@@ -345,8 +366,9 @@ void fillSideBySidePage(Page& sideBySide, const ProblemTable& table)
 
 void showColumnAnswers(Page& column, const ProblemTable& table)
 {
-    for (int k = 1; k <= ColumnPage::SlotCount; ++k)
-        column.cell(ColumnPage::answerName(k)).text = table.row(k).result;
+    using namespace ColumnPage;
+    for (int k = 1; k <= SlotCount; ++k)
+        writeRightAligned(column.cell(answerName(k)), X[std::size_t(columnOf(k) - 1)] + 50, 70, table.row(k).result);
 }
 
 void clearColumnAnswers(Page& column)

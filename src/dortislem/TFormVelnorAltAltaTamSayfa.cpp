@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Handlers.h"
+#include "PageOutput.h"
 #include "RandomSource.h"
 #include "Today.h"
 
@@ -105,6 +106,8 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
     onChoose(ComboBox6, [this] { ComboBox6Change(); });
     onChoose(ComboBox7, [this] { ComboBox7Change(); });
     onChoose(ComboBox8, [this] { ComboBox8Change(); });
+    onClick(ButtonCevap, [this] { ButtonCevapClick(); });
+    onClick(ButtonCYazdir, [this] { ButtonCYazdirClick(); });
 
     FormCreate();
 }
@@ -148,10 +151,12 @@ bool TFormVelnorAltAltaTamSayfa::missingOperandChosen() const
 
 bool TFormVelnorAltAltaTamSayfa::wholePageChosen() const { return ComboBox8->currentText() == Cat::wholePage(); }
 
-bool TFormVelnorAltAltaTamSayfa::divisionOnWholePage() const
+bool TFormVelnorAltAltaTamSayfa::divisionChosen() const
 {
-    return operationFromText(ComboBox1->currentText()) == Operation::Bolme && wholePageChosen();
+    return operationFromText(ComboBox1->currentText()) == Operation::Bolme;
 }
+
+bool TFormVelnorAltAltaTamSayfa::divisionOnWholePage() const { return divisionChosen() && wholePageChosen(); }
 
 // Only "Tüm Sayfaya Hazırla", disabled; or all five parts, enabled.
 void TFormVelnorAltAltaTamSayfa::refillPagePart(bool singleItem)
@@ -254,7 +259,8 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
         setAnswerButtons(false);
         throw;
     }
-    if (table.lineWidth)
+    // Corners made earlier keep their lines when a sheet goes to another page.
+    if (table.lineWidth && !sideBySideChosen() && !divisionOnWholePage())
         applyLineWidth(QuickRep1, *table.lineWidth, requested);
 
     setSheetReady(true);
@@ -288,4 +294,60 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
     const QDate today = Today::date();
     if (today.day() == 25 && today.month() == 3)
         QuickRep1.cell(QStringLiteral("QRLabel52")).text = QString::fromLatin1(Greeting);
+}
+
+void TFormVelnorAltAltaTamSayfa::clearAnswersForTheSheet()
+{
+    // A missing-operand sheet's answer cells carry its results and stars.
+    if (!missingOperandChosen())
+        clearColumnAnswers(QuickRep1);
+    clearDivisionAnswers(QuickRep2);
+}
+
+void TFormVelnorAltAltaTamSayfa::showAnswers()
+{
+    showColumnAnswers(QuickRep1, table);
+    showDivisionAnswers(QuickRep2, table);
+}
+
+Page& TFormVelnorAltAltaTamSayfa::answerKeyPage() { return divisionChosen() ? QuickRep2 : QuickRep1; }
+
+void TFormVelnorAltAltaTamSayfa::printPage(Page& page, int copies)
+{
+    struct Reset {
+        QVector<Page*> pages;
+        ~Reset()
+        {
+            for (Page* p : pages)
+                p->copies = 1;
+        }
+    } reset{pages()};
+    for (Page* p : reset.pages)
+        p->copies = copies;
+    printCopies(page, copies);
+}
+
+void TFormVelnorAltAltaTamSayfa::ButtonBakClick()
+{
+    clearAnswersForTheSheet();
+    PageOutput::current().preview(currentPage());
+}
+
+void TFormVelnorAltAltaTamSayfa::ButtonYazdirClick()
+{
+    clearAnswersForTheSheet();
+    printPage(currentPage(), toInt(copiesCombo()->currentText()));
+}
+
+void TFormVelnorAltAltaTamSayfa::ButtonCevapClick()
+{
+    showAnswers();
+    PageOutput::current().preview(answerKeyPage());
+}
+
+void TFormVelnorAltAltaTamSayfa::ButtonCYazdirClick()
+{
+    showAnswers();
+    // The key goes out once, whatever the copies combo shows.
+    printPage(answerKeyPage(), 1);
 }

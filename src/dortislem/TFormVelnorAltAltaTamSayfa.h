@@ -21,6 +21,10 @@ public:
     void ComboBox7Change();
     void ComboBox8Change();
     void ButtonHazirlaClick() override;
+    void ButtonBakClick() override;
+    void ButtonYazdirClick() override;
+    void ButtonCevapClick();
+    void ButtonCYazdirClick();
 
     // The page of the last sheet, which "Bak" and "Yazdır" use.
     Page& currentPage() override;
@@ -60,4 +64,12 @@ private:
     bool missingOperandChosen() const;
     bool wholePageChosen() const;
     bool divisionOnWholePage() const;
+    bool divisionChosen() const;
+    // Empties the answers the worksheet must not show.
+    void clearAnswersForTheSheet();
+    void showAnswers();
+    Page& answerKeyPage();
+    // Prints one job of the page; every page's copy count is the given number
+    // during the job and 1 again afterwards, also when the job fails.
+    void printPage(Page& page, int copies);
 };

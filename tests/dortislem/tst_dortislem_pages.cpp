@@ -217,6 +217,32 @@ private slots:
         QVERIFY(inkIn(image, row2) > 0);
     }
 
+    // An eight-digit product or a five-digit dividend keeps its leading digits on paper.
+    void longNumbersKeepTheirLeadingDigits()
+    {
+        using namespace ColumnPage;
+        Page page = makeColumnPage();
+        RegionStates states;
+        ProblemTable t = numberedTable();
+        t.row(1).first = QStringLiteral("12345");
+        t.row(1).result = QStringLiteral("99980001");
+        composeColumnPage(page, states, RegionSet::all(), Operation::Carpma, t, false);
+        showColumnAnswers(page, t);
+        const QPoint o = page.contentOrigin();
+        const int x = X[0], y = Y[0];
+        for (const QString& name : {firstName(1), answerName(1)})
+            QCOMPARE(page.cell(name).left + page.cell(name).width, x + 50);
+        const QImage image = renderPageImage(page);
+        QVERIFY(inkIn(image, QRect(o.x() + x - 12, o.y() + y, 12, 20)) > 0);
+        QVERIFY(inkIn(image, QRect(o.x() + x - 46, o.y() + y + 46, 26, 20)) > 0);
+
+        // Short numbers stand in cells of the usual size again.
+        composeColumnPage(page, states, RegionSet::all(), Operation::Carpma, numberedTable(), false);
+        showColumnAnswers(page, numberedTable());
+        QCOMPARE(at(page.cell(firstName(1))), QRect(x, y, 50, 20));
+        QCOMPARE(at(page.cell(answerName(1))), QRect(x - 20, y + 46, 70, 20));
+    }
+
     void divisionPageFillAndSpacing()
     {
         Page page = makeDivisionPage();

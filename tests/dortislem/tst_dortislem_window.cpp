@@ -340,6 +340,163 @@ private slots:
             QCOMPARE(texts.value(SideBySidePage::cellName(i)), expected.row(i).line);
     }
 
+    // "Cevaplar" and "Cevap Yazdır" write the results, "Bak" and "Yazdır" take them away again.
+    void answerKeyAroundEachButton_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("addition") << "Toplama" << "Eldeli Toplama" << "QuickRep1";
+        QTest::newRow("multiplication") << "Çarpma" << "Çok basamaklı sayılarla eldeli" << "QuickRep1";
+        QTest::newRow("division") << "Bölme" << "Temel bölme (2-3. sınıf)" << "QuickRep2";
+    }
+    void answerKeyAroundEachButton()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, kind);
+        QFETCH(QString, page);
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        choose(w, w.ComboBox1, operation);
+        choose(w, w.ComboBox2, kind);
+        seams.dialogs.queueYes();
+        click(w.generateButton());
+        const bool division = page == QStringLiteral("QuickRep2");
+        auto answers = [&](bool shown) {
+            for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
+                const QString expected = shown ? w.table.row(k).result : QString();
+                QCOMPARE(w.QuickRep1.cell(ColumnPage::answerName(k)).text, expected);
+                if (k <= DivisionPage::SlotCount)
+                    QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(k)).text, expected);
+            }
+        };
+        auto copiesAtRest = [&] {
+            for (Page* p : w.pages())
+                QCOMPARE(p->copies, 1);
+        };
+        answers(false);
+        w.copiesCombo()->setCurrentIndex(4);
+
+        click(w.ButtonCevap);
+        QCOMPARE(seams.output.previews, QStringList{page});
+        answers(true);
+        if (division) // the quotient alone, never the remainder
+            QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(1)).text,
+                     QString::number(w.table.row(1).first.toInt() / w.table.row(1).second.toInt()));
+
+        click(w.ButtonCYazdir);
+        QCOMPARE(seams.output.jobs.size(), 1);
+        QCOMPARE(seams.output.jobs[0].page, page);
+        QCOMPARE(seams.output.jobs[0].copies, 1);
+        answers(true);
+        copiesAtRest();
+
+        click(w.printButton());
+        QCOMPARE(seams.output.jobs.size(), 2);
+        QCOMPARE(seams.output.jobs[1].page, page);
+        QCOMPARE(seams.output.jobs[1].copies, 5);
+        answers(false);
+        copiesAtRest();
+
+        click(w.ButtonCevap);
+        click(w.previewButton());
+        QCOMPARE(seams.output.previews, (QStringList{page, page, page}));
+        answers(false);
+    }
+
+    // A failed print still leaves every copy count at 1.
+    void copyCountsReturnToOneAfterAFailedPrint()
+    {
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        choose(w, w.ComboBox1, QStringLiteral("Çıkarma"));
+        choose(w, w.ComboBox2, QStringLiteral("Onluk Bozarak Çıkarma"));
+        click(w.generateButton());
+        w.copiesCombo()->setCurrentIndex(2);
+        seams.output.failNextPrint = true;
+        click(w.printButton());
+        QVERIFY(seams.dialogs.log.last().startsWith(QStringLiteral("error: ")));
+        for (Page* p : w.pages())
+            QCOMPARE(p->copies, 1);
+    }
+
+    // "Bak" and "Yazdır" use the page of the last sheet; the answer key only a whole-page column or division sheet.
+    void thePageEachButtonUses_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("key");
+        QTest::newRow("column whole page") << "Çıkarma" << "Bol Sıfırlı Çıkarma" << "Alt alta işlem"
+                                           << "Tüm Sayfaya Hazırla" << "QuickRep1" << true;
+        QTest::newRow("column corner") << "Çarpma" << "Eldesiz çarpma" << "Alt alta işlem" << "Sol Alt Köşeye Hazırla"
+                                       << "QuickRep1" << false;
+        QTest::newRow("division whole page") << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << "Alt alta işlem"
+                                             << "Tüm Sayfaya Hazırla" << "QuickRep2" << true;
+        QTest::newRow("division corner") << "Bölme" << "Temel bölme (2-3. sınıf)" << "Alt alta işlem"
+                                         << "Sağ Alt Köşeye Hazırla" << "QuickRep1" << false;
+        QTest::newRow("division side by side") << "Bölme" << "Temel bölme (2-3. sınıf)" << "Yan yana işlem"
+                                               << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << false;
+        QTest::newRow("side by side only") << "Çarpma" << "Kısa yoldan çarpma" << "Yan yana işlem"
+                                           << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << false;
+        QTest::newRow("missing operand column") << "Çıkarma" << "Verilmeyenli Çıkarma" << "Alt alta işlem"
+                                                << "Tüm Sayfaya Hazırla" << "QuickRep1" << false;
+    }
+    void thePageEachButtonUses()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, kind);
+        QFETCH(QString, layout);
+        QFETCH(QString, part);
+        QFETCH(QString, page);
+        QFETCH(bool, key);
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        choose(w, w.ComboBox1, operation);
+        choose(w, w.ComboBox2, kind);
+        if (layout != w.ComboBox6->currentText())
+            choose(w, w.ComboBox6, layout);
+        if (part != w.ComboBox8->currentText())
+            choose(w, w.ComboBox8, part);
+        click(w.generateButton());
+        QCOMPARE(w.ButtonCevap->isEnabled(), key);
+        QCOMPARE(w.ButtonCYazdir->isEnabled(), key);
+        click(w.previewButton());
+        click(w.printButton());
+        QCOMPARE(seams.output.previews, QStringList{page});
+        QCOMPARE(seams.output.jobs.size(), 1);
+        QCOMPARE(seams.output.jobs[0].page, page);
+    }
+
+    // A missing-operand sheet's results and stars stay under its lines for preview and print.
+    void missingOperandAnswersSurviveBakAndYazdir()
+    {
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        choose(w, w.ComboBox1, QStringLiteral("Bölme"));
+        choose(w, w.ComboBox2, QStringLiteral("Temel bölme (2-3. sınıf)"));
+        click(w.generateButton());
+        click(w.ButtonCevap);
+        QVERIFY(!w.QuickRep2.cell(DivisionPage::answerName(1)).text.isEmpty());
+
+        choose(w, w.ComboBox1, QStringLiteral("Çarpma"));
+        choose(w, w.ComboBox2, QStringLiteral("Verilmeyenli çarpma"));
+        click(w.generateButton());
+        click(w.previewButton());
+        click(w.printButton());
+        bool stars = false;
+        for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
+            const QString answer = w.QuickRep1.cell(ColumnPage::answerName(k)).text;
+            QCOMPARE(answer, w.table.row(k).result);
+            stars = stars || answer.contains(QLatin1Char('*'));
+        }
+        QVERIFY(stars);
+        // The division key of the sheet before is gone.
+        QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(1)).text, QString());
+    }
+
     // Through velnor-batch, by control names, as scripts drive it.
     void batchDrivesTheWindowByName()
     {
