@@ -72,7 +72,7 @@ private slots:
         QVERIFY(rows.filter(QRegularExpression(QStringLiteral("^QRLabelTarih\tlabel\t408\t1065\t\\d+\t20\t1\t\\.{15}$"))).size() == 1);
         const QImage image(png);
         QCOMPARE(image.size(), QSize(794, 1123));
-        QCOMPARE(image.pixel(400, 500), qRgb(255, 255, 255));
+        QCOMPARE(inkIn(image, {757, 0, 37, 1123}), 0); // the right margin stays white
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF"));

@@ -48,6 +48,14 @@ QString nextOutput(const QStringList& before)
     return {};
 }
 
+QString defaultDestination()
+{
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const QString name = dest ? QString::fromLocal8Bit(dest->name) : QString();
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return name;
+}
+
 struct PdfFacts {
     int pages = 0;
     QString size;
@@ -110,6 +118,8 @@ private slots:
             QSKIP("runs under ctest with the private CUPS server");
         qunsetenv("LPDEST");
         qunsetenv("PRINTER");
+        // The server takes a moment to publish its new default.
+        QTRY_VERIFY_WITH_TIMEOUT(defaultDestination() == queue, 10000);
         real = std::make_unique<Seams>();
         windows = std::make_unique<WindowSet>();
         romen = qobject_cast<WorksheetWindow*>(windows->find(QStringLiteral("FormVelnorRomen")));
@@ -155,6 +165,7 @@ private slots:
         printAndExpectError(QStringLiteral("Varsayılan yazıcı bulunamadı"));
         QVERIFY(cups(qEnvironmentVariable("VELNOR_CUPS_SCRIPT"),
                      {QStringLiteral("add-queue"), qEnvironmentVariable("VELNOR_CUPS_DIR"), qEnvironmentVariable("CUPS_SERVER")}));
+        QTRY_VERIFY_WITH_TIMEOUT(defaultDestination() == queue, 10000);
     }
 
     // Last: it stops the server.
