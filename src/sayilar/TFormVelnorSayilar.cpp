@@ -2,31 +2,9 @@
 
 #include "PageFrame.h"
 
-namespace {
-WorksheetFrame windowFrame()
-{
-    WorksheetFrame f;
-    f.panel2Caption = QStringLiteral("Yayın tarihi: 02/06/2009");
-    f.teacherLabel = QStringLiteral("Öğretmen");
-    f.generateEnabledAtStart = false;
-    f.teacherLabelAt = {8, 124};
-    f.teacherEditAt = {56, 120};
-    f.dateLabelAt = {8, 148};
-    f.dateEditAt = {56, 144};
-    f.editWidth = 140;
-    f.copiesLabelAt = {8, 172};
-    f.copiesComboAt = {128, 168};
-    f.copiesWidth = 60;
-    f.generate = QRect{8, 192, 75, 25};
-    f.preview = QRect{85, 192, 55, 25};
-    f.print = QRect{144, 192, 55, 25};
-    f.panel2 = QRect{8, 224, 189, 17};
-    return f;
-}
-}
-
 TFormVelnorSayilar::TFormVelnorSayilar()
-    : SinglePageWindow(QStringLiteral("FormVelnorSayilar"), QStringLiteral("Sayı Alıştırmaları"), 205, 248, windowFrame(),
+    : SinglePageWindow(QStringLiteral("FormVelnorSayilar"), QStringLiteral("Sayı Alıştırmaları"), 205, 248,
+                       numberWindowFrame(QStringLiteral("Yayın tarihi: 02/06/2009")),
                        framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits))
 {
 }

@@ -15,6 +15,52 @@ QStringList copiesItems()
     return items;
 }
 
+WorksheetFrame fractionWindowFrame(const QString& panel2Caption, int clientWidth, int clientHeight)
+{
+    WorksheetFrame f;
+    f.panel2Caption = panel2Caption;
+    f.copiesLabel = QStringLiteral("Yazdırma sayısı (Kopya)");
+    f.generateButton = QStringLiteral("ButtonKesirHazirla");
+    f.previewButton = QStringLiteral("ButtonKesirBak");
+    f.printButton = QStringLiteral("ButtonKesirYazdir");
+    f.printTooltip = QStringLiteral("Yazdırırken yarım kağıt kullanınız.");
+    f.generateEnabledAtStart = false;
+    f.teacherLabelAt = {8, 112};
+    f.teacherEditAt = {56, 108};
+    f.dateLabelAt = {8, 136};
+    f.dateEditAt = {56, 132};
+    f.editWidth = clientWidth - 64;
+    f.copiesLabelAt = {8, 160};
+    f.copiesComboAt = {clientWidth - 58, 156};
+    f.copiesWidth = 50;
+    f.generate = {8, 190, 75, 25};
+    f.preview = {88, 190, 50, 25};
+    f.print = {142, 190, 50, 25};
+    f.panel2 = {8, clientHeight - 23, clientWidth - 16, 17};
+    return f;
+}
+
+WorksheetFrame numberWindowFrame(const QString& panel2Caption)
+{
+    WorksheetFrame f;
+    f.panel2Caption = panel2Caption;
+    f.teacherLabel = QStringLiteral("Öğretmen");
+    f.generateEnabledAtStart = false;
+    f.teacherLabelAt = {8, 124};
+    f.teacherEditAt = {56, 120};
+    f.dateLabelAt = {8, 148};
+    f.dateEditAt = {56, 144};
+    f.editWidth = 140;
+    f.copiesLabelAt = {8, 172};
+    f.copiesComboAt = {128, 168};
+    f.copiesWidth = 60;
+    f.generate = {8, 192, 75, 25};
+    f.preview = {85, 192, 55, 25};
+    f.print = {144, 192, 55, 25};
+    f.panel2 = {8, 224, 189, 17};
+    return f;
+}
+
 WorksheetWindow::WorksheetWindow(const QString& instanceName, const QString& caption, int clientWidth,
                                  int clientHeight, const WorksheetFrame& frame)
     : VelnorForm(instanceName, caption, clientWidth, clientHeight)

@@ -69,6 +69,12 @@ private:
     QPushButton* printButton_ = nullptr;
 };
 
+// The frame of the fraction and decimal windows, which name and place
+// their controls alike.
+WorksheetFrame fractionWindowFrame(const QString& panel2Caption, int clientWidth, int clientHeight);
+// The frame of the number-exercise and measurement windows.
+WorksheetFrame numberWindowFrame(const QString& panel2Caption);
+
 // The 40 items of every copies combo.
 QStringList copiesItems();
 
