@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "SweepSupport.h"
+
+#include <QHash>
+#include <optional>
+
+// Answers every question with one choice and every input box with one text
+// (or as cancelled), and keeps what was asked and shown.
+class SweepDialogs : public Dialogs {
+public:
+    bool yes = true;
+    std::optional<QString> typed;
+
+    QHash<QString, bool> questions;
+    QStringList inputs;
+    QStringList notices;
+    QStringList errors;
+
+    void reset()
+    {
+        questions.clear();
+        inputs.clear();
+        notices.clear();
+        errors.clear();
+    }
+
+    bool question(const QString& text) override
+    {
+        questions.insert(text, yes);
+        return yes;
+    }
+    QString input(const QString& prompt, const QString& defaultText) override
+    {
+        inputs << prompt;
+        defaultText_ = defaultText;
+        return typed ? *typed : defaultText;
+    }
+    void notice(const QString& text) override { notices << text; }
+    void error(const QString& text) override { errors << text; }
+
+    // The digit an input box stands for in the rules: 5 for a number
+    // outside 2..9, the default when cancelled; empty when none was asked.
+    std::optional<int> inputValue() const
+    {
+        if (inputs.isEmpty())
+            return std::nullopt;
+        const std::optional<int> v = Sweep::frameworkInt(typed ? *typed : defaultText_);
+        if (!v)
+            return std::nullopt;
+        return *v < 2 || *v > 9 ? 5 : *v;
+    }
+
+    QString describe() const
+    {
+        return QStringLiteral("questions %1, input %2")
+            .arg(yes ? QStringLiteral("yes") : QStringLiteral("no"),
+                 typed ? QStringLiteral("'%1'").arg(*typed) : QStringLiteral("cancelled"));
+    }
+
+private:
+    QString defaultText_;
+};

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "Page.h"
+#include "RandomSource.h"
+#include "VelnorForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+#include <limits>
+#include <optional>
+
+namespace Sweep {
+
+// Seeds per combination: fewer under the sanitizers, where every draw costs
+// several times as much; VELNOR_SWEEP_SEEDS overrides both for a deeper run.
+inline int seedCount()
+{
+    bool ok = false;
+    const int fromEnv = qEnvironmentVariableIntValue("VELNOR_SWEEP_SEEDS", &ok);
+    if (ok && fromEnv > 0)
+        return fromEnv;
+#ifdef VELNOR_SWEEP_SANITIZED
+    return 3;
+#else
+    return 12;
+#endif
+}
+
+// Spread-out seeds, so neighbouring combinations do not share a sequence.
+inline std::uint32_t seedAt(int i) { return 0x9E3779B9u * std::uint32_t(i + 1) + 17u; }
+
+// What the framework's integer conversion accepts, written independently of
+// toInt: optional leading blanks, an optional sign, ASCII digits, 32 bits.
+inline std::optional<int> frameworkInt(const QString& text)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral(" *([+-]?)([0-9]+)")));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString digits = m.captured(2);
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 10)
+        return std::nullopt;
+    long long value = digits.toLongLong();
+    if (m.captured(1) == QLatin1String("-"))
+        value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+// Texts a teacher can type into any edit or input box.
+inline QStringList nastyTexts()
+{
+    return {QString(),
+            QStringLiteral(" "),
+            QStringLiteral("     "),
+            QStringLiteral("abc"),
+            QStringLiteral("12a"),
+            QStringLiteral("7 "),
+            QStringLiteral(" 7"),
+            QStringLiteral("+5"),
+            QStringLiteral("-5"),
+            QStringLiteral("+"),
+            QStringLiteral("-"),
+            QStringLiteral("--3"),
+            QStringLiteral("0"),
+            QStringLiteral("007"),
+            QStringLiteral("1234567890"),
+            QStringLiteral("9999999999"),
+            QStringLiteral("2147483647"),
+            QStringLiteral("2147483648"),
+            QStringLiteral("-2147483648"),
+            QStringLiteral("-2147483649"),
+            QStringLiteral("99999999999999999999999"),
+            QStringLiteral("şeker"),
+            QStringLiteral("İĞÜŞÖÇığüşöç"),
+            QStringLiteral("٣"),
+            QStringLiteral("５"),
+            QStringLiteral("1,5"),
+            QStringLiteral("\t7"),
+            QStringLiteral("<b>Ali</b> & Veli"),
+            QString(300, QChar(u'Ş'))};
+}
+
+// A page as plain text, one line per cell, to compare before and after.
+inline QStringList snapshot(const Page& page)
+{
+    QStringList lines;
+    for (const Cell& c : page.cells())
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                     .arg(c.name, c.text)
+                     .arg(c.left)
+                     .arg(c.top)
+                     .arg(c.width)
+                     .arg(int(c.visible))
+                     .arg(int(c.enabled));
+    return lines;
+}
+
+// A user's actions on a window, by the controls' names: only enabled,
+// visible controls can be used, as with velnor-batch.
+class User {
+public:
+    explicit User(VelnorForm& form) : form_(form) {}
+
+    template <class T>
+    T* control(const QString& name) const
+    {
+        T* found = form_.findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    bool usable(const QWidget* w) const { return w->isEnabledTo(&form_) && w->isVisibleTo(&form_); }
+
+    bool choose(const QString& combo, const QString& text)
+    {
+        auto* c = control<QComboBox>(combo);
+        const int index = c->findText(text, Qt::MatchExactly);
+        if (!usable(c) || index < 0)
+            return false;
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+        return true;
+    }
+    bool check(const QString& box, bool on)
+    {
+        auto* b = control<QCheckBox>(box);
+        if (!usable(b))
+            return false;
+        if (b->isChecked() != on)
+            b->click();
+        return true;
+    }
+    bool type(const QString& edit, const QString& text)
+    {
+        auto* e = control<QLineEdit>(edit);
+        if (!usable(e))
+            return false;
+        e->setText(text);
+        emit e->textEdited(e->text());
+        return true;
+    }
+    bool click(const QString& button)
+    {
+        auto* b = control<QPushButton>(button);
+        if (!usable(b))
+            return false;
+        b->click();
+        return true;
+    }
+    bool enabled(const QString& name) const { return control<QWidget>(name)->isEnabledTo(&form_); }
+    QStringList items(const QString& combo) const
+    {
+        QStringList all;
+        auto* c = control<QComboBox>(combo);
+        for (int i = 0; i < c->count(); ++i)
+            all << c->itemText(i);
+        return all;
+    }
+
+private:
+    VelnorForm& form_;
+};
+
+}
