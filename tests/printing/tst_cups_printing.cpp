@@ -4,7 +4,9 @@
 #include "Startup.h"
 #include "WorksheetWindow.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -143,6 +145,35 @@ private slots:
         QCOMPARE(facts.pages, 3);
         QVERIFY2(facts.size.contains(QStringLiteral("(A4)")) && facts.size.startsWith(QStringLiteral("595")),
                  qPrintable(facts.size));
+    }
+
+    void answerKeyPrintsOneCopyThenTheSheetTheChosenCopies()
+    {
+        VelnorForm* dort = windows->find(QStringLiteral("FormVelnorAltAltaTamSayfa"));
+        auto choose = [dort](const char* combo, const QString& text) {
+            auto* c = dort->findChild<QComboBox*>(QString::fromLatin1(combo));
+            c->setCurrentIndex(c->findText(text));
+            emit c->activated(c->currentIndex());
+        };
+        choose("ComboBox1", QStringLiteral("Toplama"));
+        choose("ComboBox2", QStringLiteral("Eldeli Toplama"));
+        dort->findChild<QPushButton*>(QStringLiteral("ButtonHazirla"))->click();
+        dort->findChild<QComboBox*>(QStringLiteral("ComboBox5"))->setCurrentIndex(2);
+
+        QStringList before = QDir(outDir()).entryList(QDir::Files);
+        dort->findChild<QPushButton*>(QStringLiteral("ButtonCYazdir"))->click();
+        QCOMPARE(real->dialogs.log, QStringList());
+        const QString key = nextOutput(before);
+        QVERIFY2(!key.isEmpty(), "no CUPS-PDF output appeared for the answer key");
+        QCOMPARE(pdfInfo(key).pages, 1);
+
+        before = QDir(outDir()).entryList(QDir::Files);
+        dort->findChild<QPushButton*>(QStringLiteral("ButtonYazdir"))->click();
+        const QString sheet = nextOutput(before);
+        QVERIFY2(!sheet.isEmpty(), "no CUPS-PDF output appeared for the sheet");
+        QCOMPARE(pdfInfo(sheet).pages, 3);
+        for (Page* page : dort->pages())
+            QCOMPARE(page->copies, 1);
     }
 
     void disabledQueue()
