@@ -4,6 +4,8 @@
 #include "Pictures.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEngine>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -50,7 +52,8 @@ bool operator==(const CellFont& a, const CellFont& b)
 // clip region is set; the font is changed only when a cell needs another.
 void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r, std::optional<CellFont>& current)
 {
-    p.fillRect(r, Qt::white);
+    if (cell.kind == CellKind::Label)
+        p.fillRect(r, Qt::white);
     if (!current || !(*current == cell.font)) {
         p.setFont(qfontFor(cell.font));
         current = cell.font;
@@ -81,6 +84,26 @@ void drawLineCell(QPainter& p, const Cell& cell, const QRectF& r)
         p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
 }
 
+// On a pixel device a picture is drawn once per scale and then copied: a
+// page of twelve clock faces would otherwise draw the same face twelve
+// times. Printers and PDF always get the vector drawing.
+const QImage& rasterPicture(PictureId id, qreal scale)
+{
+    static QHash<QPair<int, int>, QImage> cache;
+    const QPair<int, int> key(int(id), qRound(scale * 1000));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const QSize natural = pictureSize(id);
+        QImage image((QSizeF(natural) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        drawPicture(id, painter);
+        it = cache.insert(key, image);
+    }
+    return *it;
+}
+
 void drawPictureCell(QPainter& p, const Cell& cell, const QRectF& r)
 {
     const QSize natural = pictureSize(cell.picture);
@@ -89,8 +112,13 @@ void drawPictureCell(QPainter& p, const Cell& cell, const QRectF& r)
         at += QPointF((r.width() - natural.width()) / 2.0, (r.height() - natural.height()) / 2.0);
     p.save();
     p.setClipRect(r);
-    p.translate(at);
-    drawPicture(cell.picture, p);
+    const QTransform& t = p.worldTransform();
+    if (p.paintEngine()->type() == QPaintEngine::Raster && t.type() <= QTransform::TxScale && t.m11() == t.m22()) {
+        p.drawImage(QRectF(at, QSizeF(natural)), rasterPicture(cell.picture, t.m11()));
+    } else {
+        p.translate(at);
+        drawPicture(cell.picture, p);
+    }
     p.restore();
 }
 
