@@ -27,7 +27,7 @@ inline int seedCount()
 #ifdef VELNOR_SWEEP_SANITIZED
     return 3;
 #else
-    return 12;
+    return 24;
 #endif
 }
 
