@@ -1,6 +1,6 @@
 #include "Bolme.h"
 
-#include "Dialogs.h"
+#include "Asker.h"
 #include "RandomSource.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "DortIslemGenerators.h"
 
-#include "Dialogs.h"
+#include "Asker.h"
 #include "Errors.h"
 #include "RandomSource.h"
 

@@ -1,6 +1,6 @@
 #include "Toplama.h"
 
-#include "Dialogs.h"
+#include "Asker.h"
 #include "Errors.h"
 #include "RandomSource.h"
 
