@@ -65,8 +65,10 @@ BatchDriver::BatchDriver(std::function<void(const QString&)> out)
 {
     dialogs.echo = out_;
     output.echo = out_;
+    opener.echo = out_;
     Dialogs::install(&dialogs);
     PageOutput::install(&output);
+    FileOpener::install(&opener);
 }
 
 BatchDriver::~BatchDriver()
@@ -74,6 +76,7 @@ BatchDriver::~BatchDriver()
     windows_.reset();
     Dialogs::install(nullptr);
     PageOutput::install(nullptr);
+    FileOpener::install(nullptr);
 }
 
 void BatchDriver::start()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "FileOpener.h"
 #include "PageOutput.h"
 
 #include <QStringList>
@@ -26,6 +27,7 @@ public:
 
     ScriptedDialogs dialogs;
     RecordingOutput output;
+    RecordingFileOpener opener;
     WindowSet* windows() const { return windows_.get(); }
 
 private:

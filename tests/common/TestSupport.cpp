@@ -8,12 +8,14 @@ ScriptedSeams::ScriptedSeams()
 {
     Dialogs::install(&dialogs);
     PageOutput::install(&output);
+    FileOpener::install(&opener);
 }
 
 ScriptedSeams::~ScriptedSeams()
 {
     Dialogs::install(nullptr);
     PageOutput::install(nullptr);
+    FileOpener::install(nullptr);
 }
 
 BatchRun runBatch(const QStringList& arguments)

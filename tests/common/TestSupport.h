@@ -2,6 +2,7 @@
 
 #include "BatchDriver.h"
 #include "Dialogs.h"
+#include "FileOpener.h"
 #include "PageOutput.h"
 
 #include <QRect>
@@ -18,6 +19,7 @@ public:
     ~ScriptedSeams();
     ScriptedDialogs dialogs;
     RecordingOutput output;
+    RecordingFileOpener opener;
 };
 
 // Runs velnor-batch's driver in-process and collects what it prints.
