@@ -15,7 +15,9 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
@@ -250,6 +252,8 @@ public:
             explain(reps, *page, velnorPdf);
         }
 
+        classicFile(reps);
+
         int kinds = 0;
         for (const auto& form : windows.windows()) {
             for (Page* page : form->pages()) {
@@ -277,6 +281,38 @@ public:
     }
 
 private:
+    // The classic window's press: 10,000 division exercises drawn, encoded
+    // and written, next to writing the same bytes with a plain QFile.
+    void classicFile(int reps)
+    {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const QString e = QStringLiteral("FormVelnorEski.");
+        const QStringList prepare{QStringLiteral("click"), e + QStringLiteral("leriblme345snf1"), QStringLiteral("type"),
+                                  e + QStringLiteral("Edit1"), QStringLiteral("10000"), QStringLiteral("choose"),
+                                  e + QStringLiteral("ComboBox1"), QStringLiteral("6"), QStringLiteral("choose"),
+                                  e + QStringLiteral("ComboBox2"), QStringLiteral("4"), QStringLiteral("check"),
+                                  e + QStringLiteral("CheckBox1"), QStringLiteral("on")};
+        const QStringList press{QStringLiteral("click"), e + QStringLiteral("Button1")};
+        if (act(prepare) && act(press)) {
+            QFile made(dir.filePath(QStringLiteral("Velnor.txt")));
+            const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
+            const QString plainFile = dir.filePath(QStringLiteral("plain.txt"));
+            auto file = sideBySide(reps, [&] { act(press); }, [&] {
+                QFile f(plainFile);
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(bytes);
+            });
+            row(QStringLiteral("classic file: 10,000 lines, generate + write (vs writing them)"), file.first,
+                file.second, QStringLiteral("-"));
+            note(QStringLiteral("classic file: %1 bytes").arg(bytes.size()));
+        } else {
+            note(QStringLiteral("classic file not made: ") + driver_.reason);
+        }
+        QDir::setCurrent(old);
+    }
+
     // Where the time goes beyond the baseline's: the same page drawn again
     // with one thing taken away at a time.
     static void explain(int reps, const Page& page, const QString& file)

@@ -1,8 +1,9 @@
 // libFuzzer target: decodes each input into a short run of velnor-batch
 // actions (choices among the combos' real items, typed texts, check boxes,
-// queued answers, clicks on enabled buttons, timer ticks, in-memory renders)
-// and drives them through the BatchDriver against one set of windows made
-// once, as a teacher's long session would. Refused actions are skipped.
+// queued answers, clicks on enabled buttons and menu items, timer ticks,
+// in-memory renders) and drives them through the BatchDriver against one
+// set of windows made once, as a teacher's long session would. Refused
+// actions are skipped.
 // With VELNOR_FUZZ_TRACE=1 each action is printed before it runs, and each
 // input ends with the velnor-batch command line that replays it.
 

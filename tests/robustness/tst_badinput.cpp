@@ -8,12 +8,15 @@
 #include "SweepDialogs.h"
 #include "SweepSupport.h"
 #include "TFormVelnorAltAltaTamSayfa.h"
+#include "TFormVelnorEski.h"
 #include "TFormVelnorRitmik.h"
 #include "TFormVelnorRomen.h"
 #include "TFormVelnorSaat.h"
 #include "TestSupport.h"
 #include "Toplama.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -338,6 +341,50 @@ private slots:
         QVERIFY(run.lines.filter(QRegularExpression(QStringLiteral("^(error|notice): "))).isEmpty());
         QVERIFY(!run.lines.filter(QRegularExpression(QStringLiteral("^Edit4\tedit\t1\t1\t1234\t"))).isEmpty());
         QVERIFY(!run.lines.filter(QRegularExpression(QStringLiteral("^ButtonBak\tbutton\t1\t1\t"))).isEmpty());
+    }
+
+    // The classic window's count edit keeps nine characters. What does not
+    // convert ends the press with the error box, more than a class needs is
+    // refused with a notice, and either way the last file stays byte for
+    // byte; a count of 0 or below writes an empty file.
+    void classicCountEdit()
+    {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const QString file = dir.filePath(QStringLiteral("Velnor.txt"));
+        ScriptedSeams seams;
+        TFormVelnorEski w;
+        Sweep::User user(w);
+        user.control<QAction>(QStringLiteral("N20denkksaylarilekarma1"))->trigger();
+        QCOMPARE(user.control<QLineEdit>(QStringLiteral("Edit1"))->maxLength(), 9);
+        for (const QString& text : Sweep::nastyTexts()) {
+            QVERIFY(user.type(QStringLiteral("Edit1"), QStringLiteral("3")));
+            QVERIFY(user.click(QStringLiteral("Button1")));
+            const QByteArray earlier = readAll(file).toUtf8();
+            QCOMPARE(earlier.count("\r\n"), 3);
+
+            QVERIFY(user.type(QStringLiteral("Edit1"), text));
+            const QString held = user.control<QLineEdit>(QStringLiteral("Edit1"))->text();
+            QCOMPARE(held, text.left(9));
+            seams.dialogs.log.clear();
+            RandomSource::process().resetCounters();
+            QVERIFY(user.click(QStringLiteral("Button1")));
+            const QString where = QStringLiteral(" for '%1' held as '%2'").arg(text, held);
+            const std::optional<int> value = Sweep::frameworkInt(held);
+            const QByteArray now = readAll(file).toUtf8();
+            if (!value || *value > 100000) {
+                QVERIFY2(seams.dialogs.log.size() == 1
+                             && seams.dialogs.log[0].startsWith(value ? QStringLiteral("notice: ") : QStringLiteral("error: ")),
+                         qPrintable(seams.dialogs.log.join('|') + where));
+                QVERIFY2(now == earlier, qPrintable(QStringLiteral("file changed") + where));
+                QCOMPARE(RandomSource::process().draws(), 0LL);
+                continue;
+            }
+            QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + where));
+            QVERIFY2(now.count("\r\n") == std::max(0, *value), qPrintable(where));
+        }
+        QDir::setCurrent(old);
     }
 };
 
