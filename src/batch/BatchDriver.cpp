@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -42,6 +43,8 @@ QString kindOf(const QObject* o)
     if (auto* label = qobject_cast<const QLabel*>(o))
         return label->frameShape() == QFrame::Panel ? QStringLiteral("panel") : QStringLiteral("label");
     if (qobject_cast<const QFrame*>(o)) return QStringLiteral("bevel");
+    if (qobject_cast<const VelnorShape*>(o)) return QStringLiteral("shape");
+    if (qobject_cast<const QGroupBox*>(o)) return QStringLiteral("group");
     if (qobject_cast<const QTimer*>(o)) return QStringLiteral("timer");
     if (qobject_cast<const QAction*>(o)) return QStringLiteral("menu");
     return QStringLiteral("widget");
@@ -233,10 +236,13 @@ void BatchDriver::action(const QStringList& args, int& i)
         auto* timer = qobject_cast<QTimer*>(control(arg("WINDOW.TIMER")));
         if (!timer)
             refuse(QStringLiteral("%1 is not a timer").arg(args[i - 1]));
+        // A stopped timer never fires, and one that a handler stops fires no more.
+        if (!timer->isActive())
+            refuse(QStringLiteral("%1 is disabled").arg(timer->objectName()));
         int count = 1;
         if (i < args.size() && isInteger(args[i]))
             count = args[i++].toInt();
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < count && timer->isActive(); ++n)
             QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     } else if (verb == QLatin1String("draw") || verb == QLatin1String("drawlong")) {
         const bool wide = verb == QLatin1String("drawlong");
@@ -293,6 +299,8 @@ void BatchDriver::printState(VelnorForm* form)
             text = memo->toPlainText();
         } else if (auto* label = qobject_cast<QLabel*>(o)) {
             text = label->text();
+        } else if (auto* group = qobject_cast<QGroupBox*>(o)) {
+            text = group->title();
         } else if (auto* timer = qobject_cast<QTimer*>(o)) {
             enabled = timer->isActive();
             text = QString::number(timer->interval());

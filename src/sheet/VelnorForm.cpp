@@ -4,8 +4,10 @@
 #include "Page.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 QFont windowFont(const QString& family, int pixelSize, bool bold)
 {
@@ -150,4 +152,30 @@ QFrame* VelnorForm::addBevel(const QString& name, QRect geometry)
     bevel->setGeometry(geometry);
     bevel->lower();
     return bevel;
+}
+
+VelnorShape::VelnorShape(const QColor& colour, QWidget* parent)
+    : QWidget(parent), colour_(colour)
+{
+}
+
+void VelnorShape::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), colour_);
+}
+
+VelnorShape* VelnorForm::addShape(const QString& name, QRect geometry, const QColor& colour)
+{
+    auto* shape = new VelnorShape(colour, this);
+    shape->setObjectName(name);
+    shape->setGeometry(geometry);
+    return shape;
+}
+
+QTimer* VelnorForm::addTimer(const QString& name, int intervalMs)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    return timer;
 }

@@ -10,6 +10,21 @@
 #include <QWidget>
 
 class Page;
+class QTimer;
+
+// A filled bar of the design (a rule, the side of a bracket); a widget of its
+// own so that a state listing shows it as a shape.
+class VelnorShape : public QWidget {
+    Q_OBJECT
+public:
+    VelnorShape(const QColor& colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+};
 
 // A window of the application: created once at start-up, hidden until a
 // main-window button shows it, hidden again (never destroyed) when closed.
@@ -44,6 +59,9 @@ protected:
     // The blue site-label banner at the top of every window.
     QLabel* addBanner(const QString& name, QRect geometry);
     QFrame* addBevel(const QString& name, QRect geometry);
+    VelnorShape* addShape(const QString& name, QRect geometry, const QColor& colour);
+    // Stopped; the window starts it when its design says so.
+    QTimer* addTimer(const QString& name, int intervalMs);
 
 private:
     bool placed_ = false;
