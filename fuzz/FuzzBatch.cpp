@@ -57,7 +57,8 @@ private:
 };
 
 // What teachers type and what breaks conversions: digits, blanks, signs,
-// letters, Turkish letters, and the numbers at the edge of 32 bits.
+// letters, Turkish letters, the numbers at the edge of 32 bits, and the
+// largest and smallest numbers a five-character edit holds.
 QString typedText(Bytes& in)
 {
     static const QStringList whole{
@@ -66,6 +67,7 @@ QString typedText(Bytes& in)
         QStringLiteral("-2147483648"), QStringLiteral("-2147483649"), QStringLiteral("9999999999"),
         QStringLiteral("4294967296"), QStringLiteral("<b>Ayşe</b> & Co"), QStringLiteral("12,5"),
         QStringLiteral(" 7"), QStringLiteral("7 "), QStringLiteral("0x10"), QStringLiteral("1e3"),
+        QStringLiteral("99999"), QStringLiteral("-9999"),
     };
     static const QString pieces = QStringLiteral("0123456789012345 +-abcZçğıİöşüÇĞŞÖÜ,./\t\n");
     const unsigned mode = in.next();

@@ -7,18 +7,23 @@
 #include "RitmikPage.h"
 #include "SweepDialogs.h"
 #include "SweepSupport.h"
+#include "TFormHesapMakinesi.h"
+#include "TFormTikkal.h"
 #include "TFormVelnorAltAltaTamSayfa.h"
 #include "TFormVelnorEski.h"
 #include "TFormVelnorRitmik.h"
 #include "TFormVelnorRomen.h"
 #include "TFormVelnorSaat.h"
+#include "TZundra.h"
 #include "TestSupport.h"
+#include "TikkalCounter.h"
 #include "Toplama.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -328,6 +333,126 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY(!readAll(before).isEmpty());
         QCOMPARE(readAll(after), readAll(before));
+    }
+
+    // The calculator's operands: what an edit keeps of a typed text is
+    // written as typed when it converts, and otherwise ends the operation
+    // with the error box on a cleared display.
+    void calculatorEditsTakeAnyText_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("EditSayi1") << "EditSayi1";
+        QTest::newRow("EditSayi2") << "EditSayi2";
+    }
+    void calculatorEditsTakeAnyText()
+    {
+        QFETCH(QString, edit);
+        ScriptedSeams seams;
+        TFormHesapMakinesi w;
+        Sweep::User user(w);
+        const bool first = edit == QStringLiteral("EditSayi1");
+        QVERIFY(user.type(first ? QStringLiteral("EditSayi2") : QStringLiteral("EditSayi1"), QStringLiteral("12")));
+        auto shown = [&](const char* name) { return user.control<QLabel>(QString::fromLatin1(name))->text(); };
+        for (const QString& text : Sweep::nastyTexts()) {
+            QVERIFY(user.type(edit, text));
+            const QString held = user.control<QLineEdit>(edit)->text();
+            const QString where = QStringLiteral(" for '%1' held as '%2'").arg(text, held);
+            QVERIFY2(held.size() <= 5 && text.left(held.size()) == held, qPrintable(where));
+            const std::optional<int> value = Sweep::frameworkInt(held);
+            for (const char* button : {"ButtonTopla", "ButtonCikar", "ButtonCarp", "ButtonBol"}) {
+                seams.dialogs.log.clear();
+                const bool pressed = user.click(QString::fromLatin1(button));
+                QVERIFY2(pressed == !held.isEmpty(), qPrintable(where));
+                if (!pressed)
+                    continue;
+                const bool byZero = !first && value == 0 && QLatin1String(button) == QLatin1String("ButtonBol");
+                if (!value || byZero) {
+                    QCOMPARE(seams.dialogs.log.size(), 1);
+                    QVERIFY2(seams.dialogs.log[0].startsWith(byZero ? "notice: " : "error: "), qPrintable(where));
+                    for (const char* cell : {"LabelSayi1", "LabelSayi2", "LabelSonuc", "LabelBolen", "LabelBolum"})
+                        QVERIFY2(shown(cell).isEmpty(), qPrintable(cell + where));
+                } else {
+                    QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + where));
+                    QCOMPARE(shown("LabelSayi1"), first ? held : QStringLiteral("12"));
+                    QVERIFY2(!shown("LabelSonuc").isEmpty(), qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // The quiz answer: any text is judged by exact comparison and the game goes on.
+    void quizAnswerTakesAnyText()
+    {
+        ScriptedSeams seams;
+        RandomSource::process().seed(5);
+        TZundra w;
+        Sweep::User user(w);
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("Çıkarma")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox2"), QStringLiteral("Tek Basamaklı Sayılarla")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox3"), QStringLiteral("50 Soru")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox4"), QStringLiteral("Zor")));
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        for (const QString& text : Sweep::nastyTexts()) {
+            const ZundraGame before = w.game();
+            const QString expected = before.questions()[before.questionNumber() - 1].answerText();
+            QVERIFY(user.type(QStringLiteral("EditSonuc"), text));
+            QVERIFY(user.click(QStringLiteral("ButtonTamam")));
+            const ZundraGame& after = w.game();
+            const QString where = QStringLiteral(" for '%1', answer %2").arg(text, expected);
+            if (text.isEmpty())
+                QVERIFY2(after.empty() == before.empty() + 1 && after.score() == before.score(), qPrintable(where));
+            else if (text == expected)
+                QVERIFY2(after.correct() == before.correct() + 1 && after.score() > before.score(), qPrintable(where));
+            else
+                QVERIFY2(after.wrong() == before.wrong() + 1 && after.score() == before.score() - 3, qPrintable(where));
+            QCOMPARE(after.questionNumber(), before.questionNumber() + 1);
+            QCOMPARE(user.control<QLineEdit>(QStringLiteral("EditSonuc"))->text(), QString());
+        }
+        QVERIFY(seams.dialogs.log.isEmpty());
+    }
+
+    // The counting edits: a start or step that converts gives S + D on
+    // "İleri" (or the notice when that leaves 32 bits); one that does not
+    // gives the error box and counts nothing.
+    void countingEditsTakeAnyText_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("Edit1, start") << "Edit1";
+        QTest::newRow("Edit2, step") << "Edit2";
+    }
+    void countingEditsTakeAnyText()
+    {
+        QFETCH(QString, edit);
+        ScriptedSeams seams;
+        for (const QString& text : Sweep::nastyTexts()) {
+            seams.dialogs.log.clear();
+            TFormTikkal w;
+            Sweep::User user(w);
+            QVERIFY(user.type(QStringLiteral("Edit1"), QStringLiteral("2147483000")));
+            QVERIFY(user.type(QStringLiteral("Edit2"), QStringLiteral("7")));
+            QVERIFY(user.type(edit, text));
+            QVERIFY(user.click(QStringLiteral("ButtonIleri")));
+            const QString where = QStringLiteral(" for '%1'").arg(text);
+            const QString shown = user.control<QLabel>(QStringLiteral("Panel1"))->text();
+            const std::optional<int> value = Sweep::frameworkInt(user.control<QLineEdit>(edit)->text());
+            if (!value) {
+                QVERIFY2(seams.dialogs.log.size() == 1 && seams.dialogs.log[0].startsWith("error: "), qPrintable(where));
+                QCOMPARE(w.counter().steps(), 0LL);
+                QCOMPARE(shown, QString());
+                continue;
+            }
+            const long long start = edit == QStringLiteral("Edit1") ? *value : 2147483000LL;
+            const long long step = edit == QStringLiteral("Edit2") ? *value : 7LL;
+            const long long next = start + step;
+            if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min()) {
+                QCOMPARE(seams.dialogs.log, QStringList{QStringLiteral("notice: ")
+                                                        + (next > 0 ? TikkalTooLargeNotice : TikkalTooSmallNotice)});
+                QCOMPARE(shown, QString());
+            } else {
+                QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + where));
+                QCOMPARE(shown, QString::number(next));
+            }
+        }
     }
 
     // The largest-number edit keeps four characters of a long number and
