@@ -202,8 +202,13 @@ private slots:
         QCOMPARE(c.display(), QStringLiteral("0"));
     }
 
-    void paceTable()
+    void startingStateAndAbout()
     {
+        QStringList boxes;
+        QCOMPARE(session({"Hakkında"}, &boxes), QStringList{" 0 100"});
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains(QStringLiteral("sayı ve basamak değeri")));
+
         QStringList texts;
         QList<int> intervals;
         for (const TikkalPace& p : tikkalPaces()) {

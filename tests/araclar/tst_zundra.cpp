@@ -239,6 +239,8 @@ private slots:
         auto at = [&](int i) { return Tools::lastState((QStringLiteral("name\tkind\tvisible\tenabled\ttext\titems\tselected") + states[i]).split('\n')); };
 
         const auto first = at(1);
+        // The window is never shown here: the game and its clock run while it is hidden.
+        QVERIFY(!first["Zundra"].visible);
         QCOMPARE(first["LabelUst"].text, QStringLiteral("94"));
         QCOMPARE(first["LabelOrta"].text, QStringLiteral("7"));
         QCOMPARE(first["LabelAlt"].text, QStringLiteral("?"));
