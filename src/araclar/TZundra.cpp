@@ -19,13 +19,11 @@ TZundra::TZundra()
 {
     addBanner(QStringLiteral("Panel1"), {8, 8, 233, 25});
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 48});
-    QStringList operations;
-    for (const auto& [text, operation] : zundraOperations())
-        operations << text;
     // The combos start 6 px right of the design's 48 so "Sorular :" and "Özellik :" stay clear of them.
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {54, 40}, 187, operations);
-    for (int i = 0; i < ComboBox1->count(); ++i)
-        ComboBox1->setItemData(i, int(zundraOperations()[i].second));
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {54, 40}, 187, {});
+    for (const auto& [text, operation] : zundraOperations())
+        ComboBox1->addItem(text, int(operation));
+    ComboBox1->setCurrentIndex(-1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Özellik :"), {8, 72});
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {54, 64}, 187, {});
     addLabel(QStringLiteral("Label4"), QStringLiteral("Sorular :"), {8, 96});

@@ -8,8 +8,6 @@
 struct ToolCell {
     QString text;
     bool visible = true;
-
-    bool operator==(const ToolCell&) const = default;
 };
 
 // The cells of a display by control name; the window writes each into the
