@@ -4,17 +4,19 @@
 #include "Page.h"
 #include "PageRenderer.h"
 #include "RandomSource.h"
+#include "SafeFile.h"
 #include "Startup.h"
 #include "Today.h"
 #include "VelnorForm.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
-#include <QImage>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -106,7 +108,9 @@ int BatchDriver::run(const QStringList& args)
                     refuse(QStringLiteral("--seed needs a whole number from 0 to 4294967295, not '%1'").arg(value));
                 seeded = true;
             } else if (option == QLatin1String("--date")) {
-                const QDate date = QDate::fromString(value, Qt::ISODate);
+                // Exactly ten characters: Qt's ISO reading would take "2026-02-28junk" too.
+                static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}")));
+                const QDate date = form.match(value).hasMatch() ? QDate::fromString(value, QStringLiteral("yyyy-MM-dd")) : QDate();
                 if (!date.isValid())
                     refuse(QStringLiteral("--date needs YYYY-MM-DD, not '%1'").arg(value));
                 Today::set(date);
@@ -119,8 +123,18 @@ int BatchDriver::run(const QStringList& args)
         start();
         if (seeded)
             RandomSource::process().seed(seed);
-        while (i < args.size())
+        dialogs.misfit.clear();
+        output.writeFailure.clear();
+        while (i < args.size()) {
             action(args, i);
+            // Faults inside a handler, where the window itself carried on.
+            if (!dialogs.misfit.isEmpty())
+                refuse(std::exchange(dialogs.misfit, {}));
+            if (!output.writeFailure.isEmpty())
+                throw Stop{1, std::exchange(output.writeFailure, {})};
+            if (!outputError.isEmpty())
+                throw Stop{1, outputError};
+        }
     } catch (const Stop& stop) {
         reason = stop.reason;
         return stop.code;
@@ -324,27 +338,24 @@ void BatchDriver::exportPage(const QString& dotted, const QString& file)
     if (!page)
         refuse(QStringLiteral("unknown page %1 in %2").arg(dotted.mid(dot + 1), form->objectName()));
 
-    bool written = false;
+    SaveResult written;
     if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         written = writePagePdf(*page, file);
     } else if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        written = renderPageImage(*page).save(file, "PNG");
+        written = writePagePng(*page, file);
     } else if (file.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive)) {
-        QFile f(file);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            QStringList lines{QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext")};
-            for (const Cell& c : page->cells()) {
-                const QRect r = layoutRect(c);
-                lines << QStringList{c.name, cellKind(c.kind), QString::number(r.left()), QString::number(r.top()),
-                                     QString::number(r.width()), QString::number(r.height()),
-                                     QString::number(c.printed()), escapeLine(c.text)}
-                             .join(QLatin1Char('\t'));
-            }
-            written = f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) >= 0;
+        QStringList lines{QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext")};
+        for (const Cell& c : page->cells()) {
+            const QRect r = layoutRect(c);
+            lines << QStringList{c.name, cellKind(c.kind), QString::number(r.left()), QString::number(r.top()),
+                                 QString::number(r.width()), QString::number(r.height()),
+                                 QString::number(c.printed()), escapeLine(c.text)}
+                         .join(QLatin1Char('\t'));
         }
+        written = saveFile(file, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     } else {
         refuse(QStringLiteral("export writes .pdf, .png or .tsv, not %1").arg(file));
     }
     if (!written)
-        throw Stop{1, QStringLiteral("cannot write %1").arg(file)};
+        throw Stop{1, written.english()};
 }

@@ -24,6 +24,9 @@ public:
     // code; `reason` holds a one-line reason when it is not 0.
     int run(const QStringList& arguments);
     QString reason;
+    // Set by whoever prints the driver's lines when one could not be
+    // written; the run then stops with exit code 1 and this reason.
+    QString outputError;
 
     ScriptedDialogs dialogs;
     RecordingOutput output;

@@ -1,7 +1,9 @@
 #include "BatchDriver.h"
 #include "VelnorApplication.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -15,10 +17,15 @@ int main(int argc, char** argv)
     int code = 0;
     QString reason;
     {
-        BatchDriver driver([](const QString& line) {
-            std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-            std::fflush(stdout);
+        BatchDriver* self = nullptr;
+        BatchDriver driver([&self](const QString& line) {
+            if (std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
+                if (self && self->outputError.isEmpty())
+                    self->outputError = QStringLiteral("cannot write to standard output: %1")
+                                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            }
         });
+        self = &driver;
         code = driver.run(args);
         reason = driver.reason;
     }

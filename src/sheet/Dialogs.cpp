@@ -87,9 +87,22 @@ void ScriptedDialogs::write(const QString& line)
 void ScriptedDialogs::notice(const QString& text) { write(QStringLiteral("notice: ") + escapeLine(text)); }
 void ScriptedDialogs::error(const QString& text) { write(QStringLiteral("error: ") + escapeLine(text)); }
 
+void ScriptedDialogs::noteMisfit(const Answer& answer, const QString& box, const QString& needs)
+{
+    if (!misfit.isEmpty())
+        return;
+    const QString given = answer.kind == Answer::Text ? QStringLiteral("text:") + answer.text
+        : answer.kind == Answer::Yes                  ? QStringLiteral("yes")
+                                                      : QStringLiteral("no");
+    misfit = QStringLiteral("answer '%1' was taken by the %2, which needs %3").arg(escapeLine(given), box, needs);
+}
+
 bool ScriptedDialogs::question(const QString& text)
 {
-    const bool yes = next().kind == Answer::Yes;
+    const Answer a = next();
+    if (a.kind == Answer::Text)
+        noteMisfit(a, QStringLiteral("question \"%1\"").arg(escapeLine(text)), QStringLiteral("yes, no or cancel"));
+    const bool yes = a.kind == Answer::Yes;
     write(QStringLiteral("question: %1 -> %2").arg(escapeLine(text), yes ? QStringLiteral("yes") : QStringLiteral("no")));
     return yes;
 }
@@ -97,6 +110,8 @@ bool ScriptedDialogs::question(const QString& text)
 QString ScriptedDialogs::input(const QString& prompt, const QString& defaultText)
 {
     const Answer a = next();
+    if (a.kind == Answer::Yes || a.kind == Answer::No)
+        noteMisfit(a, QStringLiteral("input box \"%1\"").arg(escapeLine(prompt)), QStringLiteral("text:TEXT or cancel"));
     const QString result = a.kind == Answer::Text ? a.text : defaultText;
     write(QStringLiteral("input: %1 -> %2").arg(escapeLine(prompt), escapeLine(result)));
     return result;

@@ -34,7 +34,9 @@ public:
 
 // Answers from a queue and writes one line per box:
 // "notice: TEXT", "question: TEXT -> yes", "input: PROMPT -> TEXT", "error: TEXT".
-// A box with no queued answer is answered as if cancelled.
+// A box with no queued answer is answered as if cancelled; so is one whose
+// answer is of the wrong kind (a text for a question, yes or no for an
+// input box), which is also noted in `misfit`.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Answer {
@@ -58,10 +60,14 @@ public:
     QStringList log;
     // Called with each line as it is written (velnor-batch prints them).
     std::function<void(const QString&)> echo;
+    // The first answer that did not fit the box that took it, naming the
+    // box; whoever reports it clears it.
+    QString misfit;
 
 private:
     Answer next();
     void write(const QString& line);
+    void noteMisfit(const Answer& answer, const QString& box, const QString& needs);
     std::deque<Answer> answers_;
 };
 

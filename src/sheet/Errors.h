@@ -26,6 +26,12 @@ public:
     using VelnorError::VelnorError;
 };
 
+// A file could not be written; the message says which one and why.
+class WriteError : public VelnorError {
+public:
+    using VelnorError::VelnorError;
+};
+
 // The framework's integer conversion: optional leading blanks, an optional
 // sign, decimal digits, within 32 bits. Anything else throws ConversionError.
 int toInt(const QString& text);

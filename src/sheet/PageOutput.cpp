@@ -1,23 +1,29 @@
 #include "PageOutput.h"
 
+#include "AppTexts.h"
 #include "Errors.h"
 #include "Page.h"
 #include "PageRenderer.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTimer>
 
 #include <cups/cups.h>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 PageOutput*& installed()
@@ -34,17 +40,6 @@ void setUpA4(QPrinter& printer, const Page& page)
     printer.setCreator(QStringLiteral("Velnor"));
 }
 
-// No default printer and no server look alike to CUPS; ask the server
-// directly, waiting at most a few seconds.
-bool printServerAnswers()
-{
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-    if (!http)
-        return false;
-    httpClose(http);
-    return true;
-}
-
 void paintOn(QPrinter& printer, const Page& page)
 {
     QPainter painter;
@@ -52,6 +47,147 @@ void paintOn(QPrinter& printer, const Page& page)
         return;
     scaleToPagePixels(painter, printer);
     renderPage(page, painter);
+}
+
+// How long the print service may stay silent in one exchange, and how long
+// finding the printer may take in all, before it counts as not answering.
+constexpr int ConnectLimitMs = 3000;
+constexpr double WaitStepSeconds = 0.25;
+constexpr qint64 SilenceLimitMs = 3000;
+constexpr qint64 LookupLimitMs = 4500;
+// A quick job never flashes the progress box.
+constexpr int ProgressDelayMs = 400;
+
+// What a print attempt came to, as the worker thread tells it.
+enum class PrintOutcome { Printed, NoService, NoAnswer, NoDefault, Stopped, NotAccepting, Refused, Cancelled };
+
+// Shared by the interface thread and the worker, which owns nothing else:
+// the interface may stop waiting and leave the worker to end on its own.
+struct PrintAttempt {
+    QByteArray pdf;
+    QByteArray title;
+
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> sending{false};
+    std::atomic<bool> finished{false};
+
+    // Written by the worker before `finished` is set.
+    PrintOutcome outcome = PrintOutcome::Cancelled;
+    QString printer;
+    QString detail;
+
+    // The worker's own: when the current exchange with CUPS began.
+    QElapsedTimer exchange;
+    bool gaveUp = false;
+};
+
+// CUPS calls this each time a wait for the server ends empty-handed.
+int keepWaiting(http_t*, void* data)
+{
+    auto* a = static_cast<PrintAttempt*>(data);
+    if (a->cancelled.load() || a->exchange.elapsed() >= SilenceLimitMs) {
+        a->gaveUp = true;
+        return 0;
+    }
+    return 1;
+}
+
+void finish(PrintAttempt& a, PrintOutcome outcome, const QString& printer = {}, const QString& detail = {})
+{
+    a.outcome = a.gaveUp ? (a.cancelled.load() ? PrintOutcome::Cancelled : PrintOutcome::NoAnswer) : outcome;
+    a.printer = printer;
+    a.detail = detail;
+    a.finished.store(true);
+}
+
+// Straight to CUPS rather than through QPrinter: QPrinter drops the
+// server's answer, so a refused job would look printed. One connection of
+// our own carries every call, so every wait has our time limit.
+void runPrintJob(const std::shared_ptr<PrintAttempt>& attempt)
+{
+    PrintAttempt& a = *attempt;
+    a.exchange.start();
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectLimitMs, nullptr);
+    if (!http)
+        return finish(a, PrintOutcome::NoService);
+    const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
+    httpSetTimeout(http, WaitStepSeconds, keepWaiting, &a);
+
+    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+    if (!dest)
+        return finish(a, PrintOutcome::NoDefault);
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(dest, [](cups_dest_t* d) { cupsFreeDests(1, d); });
+    const QString printer = QString::fromLocal8Bit(dest->name);
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    if (state && QByteArray(state) == "5")
+        return finish(a, PrintOutcome::Stopped, printer);
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    if (accepting && QByteArray(accepting) == "false")
+        return finish(a, PrintOutcome::NotAccepting, printer);
+
+    a.sending.store(true);
+    auto refused = [&] { finish(a, PrintOutcome::Refused, printer, QString::fromUtf8(cupsLastErrorString())); };
+    a.exchange.restart();
+    const int job = cupsCreateJob(http, dest->name, a.title.constData(), 0, nullptr);
+    if (job == 0)
+        return refused();
+    a.exchange.restart();
+    if (cupsStartDocument(http, dest->name, job, a.title.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
+        return refused();
+    constexpr qsizetype Chunk = 64 * 1024;
+    for (qsizetype at = 0; at < a.pdf.size(); at += Chunk) {
+        a.exchange.restart();
+        if (cupsWriteRequestData(http, a.pdf.constData() + at, size_t(std::min(Chunk, a.pdf.size() - at)))
+            != HTTP_STATUS_CONTINUE)
+            return refused();
+    }
+    a.exchange.restart();
+    if (cupsFinishDocument(http, dest->name) > IPP_STATUS_OK_CONFLICTING)
+        return refused();
+    finish(a, PrintOutcome::Printed, printer);
+}
+
+// A PDF cut short prints as a blank page; only a whole one is sent.
+bool wholePdf(const QByteArray& pdf)
+{
+    return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF");
+}
+
+// Keeps the interface running while the worker talks to CUPS, with a
+// progress box that offers to cancel. Returns how the attempt ended.
+PrintOutcome waitFor(PrintAttempt& a)
+{
+    QProgressDialog progress(QStringLiteral("Sayfa yazıcıya gönderiliyor..."), QStringLiteral("İptal"), 0, 0,
+                             QApplication::activeWindow());
+    progress.setWindowTitle(AppTexts::title());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(ProgressDelayMs);
+    progress.setValue(0);
+
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    // Also what a loop ended by the application quitting leaves.
+    PrintOutcome result = PrintOutcome::Cancelled;
+    auto stop = [&](PrintOutcome outcome) {
+        if (outcome != PrintOutcome::Printed && !a.finished.load())
+            a.cancelled.store(true);
+        result = outcome;
+        loop.quit();
+    };
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (a.finished.load())
+            stop(a.outcome);
+        // However CUPS itself waits, finding the printer never takes longer.
+        else if (!a.sending.load() && clock.elapsed() > LookupLimitMs)
+            stop(PrintOutcome::NoAnswer);
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] { stop(PrintOutcome::Cancelled); });
+    poll.start();
+    loop.exec();
+    return result;
 }
 }
 
@@ -87,36 +223,40 @@ void QtPageOutput::preview(const Page& page)
 
 void QtPageOutput::print(const Page& page)
 {
-    // Straight to CUPS rather than through QPrinter: QPrinter drops the
-    // server's answer, so a refused job would look printed.
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest) {
-        if (!printServerAnswers())
-            throw PrintError(QStringLiteral("Yazdırma hizmetine ulaşılamadı.\nBilgisayarın yazdırma hizmeti (CUPS) "
-                                            "çalışmıyor olabilir; yeniden başlatıp tekrar deneyin."));
+    auto attempt = std::make_shared<PrintAttempt>();
+    attempt->pdf = pagePdf(page, page.copies);
+    attempt->title = page.name().toUtf8();
+    if (!wholePdf(attempt->pdf))
+        throw PrintError(QStringLiteral("Yazdırılacak sayfa hazırlanamadı."));
+    std::thread(runPrintJob, attempt).detach();
+
+    const PrintOutcome outcome = waitFor(*attempt);
+    // Read only once the worker has finished: it writes them last.
+    const QString printer = attempt->finished.load() ? attempt->printer : QString();
+    const QString detail = attempt->finished.load() ? attempt->detail : QString();
+    switch (outcome) {
+    case PrintOutcome::Printed:
+    case PrintOutcome::Cancelled: return;
+    case PrintOutcome::NoService:
+        throw PrintError(QStringLiteral("Yazdırma hizmetine ulaşılamadı.\nBilgisayarın yazdırma hizmeti (CUPS) "
+                                        "çalışmıyor olabilir; yeniden başlatıp tekrar deneyin."));
+    case PrintOutcome::NoAnswer:
+        throw PrintError(QStringLiteral("Yazdırma hizmeti yanıt vermiyor.\nBilgisayarın yazdırma hizmeti (CUPS) "
+                                        "takılmış olabilir; biraz bekleyip yeniden \"Yazdır\" düğmesine basın. "
+                                        "Hazırladığınız sayfa duruyor."));
+    case PrintOutcome::NoDefault:
         throw PrintError(QStringLiteral("Varsayılan yazıcı bulunamadı.\nLütfen bir yazıcı kurup varsayılan yazıcı "
                                         "yapın, sonra yeniden \"Yazdır\" düğmesine basın."));
-    }
-    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(dest, [](cups_dest_t* d) { cupsFreeDests(1, d); });
-    const QString printer = QString::fromLocal8Bit(dest->name);
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    if (state && QByteArray(state) == "5")
+    case PrintOutcome::Stopped:
         throw PrintError(QStringLiteral("\"%1\" yazıcısı durdurulmuş.\nYazıcıyı yeniden etkinleştirip tekrar deneyin.")
                              .arg(printer));
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    if (accepting && QByteArray(accepting) == "false")
+    case PrintOutcome::NotAccepting:
         throw PrintError(QStringLiteral("\"%1\" yazıcısı şu anda yazdırma işi kabul etmiyor.\nYazıcının ayarlarını "
                                         "denetleyip tekrar deneyin.")
                              .arg(printer));
-
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("velnor-XXXXXX.pdf")));
-    if (!file.open() || !writePagePdf(page, file.fileName(), page.copies))
-        throw PrintError(QStringLiteral("Yazdırılacak sayfa hazırlanamadı."));
-    const int job = cupsPrintFile(dest->name, QFile::encodeName(file.fileName()).constData(),
-                                  page.name().toUtf8().constData(), 0, nullptr);
-    if (job == 0)
-        throw PrintError(QStringLiteral("\"%1\" yazıcısı yazdırma işini kabul etmedi:\n%2")
-                             .arg(printer, QString::fromUtf8(cupsLastErrorString())));
+    case PrintOutcome::Refused:
+        throw PrintError(QStringLiteral("\"%1\" yazıcısı yazdırma işini kabul etmedi:\n%2").arg(printer, detail));
+    }
 }
 
 void RecordingOutput::preview(const Page& page)
@@ -132,14 +272,16 @@ void RecordingOutput::print(const Page& page)
         failNextPrint = false;
         throw PrintError(QStringLiteral("Yazıcıya ulaşılamadı."));
     }
+    if (!printDir.isEmpty()) {
+        const QString file = QDir(printDir).filePath(QStringLiteral("%1-%2.pdf").arg(page.name()).arg(jobs.size() + 1));
+        if (const SaveResult written = writePagePdf(page, file, page.copies); !written) {
+            writeFailure = written.english();
+            throw WriteError(written.turkish());
+        }
+    }
     jobs.append({page.name(), page.copies});
     if (echo)
         echo(QStringLiteral("print: %1 copies %2").arg(page.name()).arg(page.copies));
-    if (!printDir.isEmpty()) {
-        const QString file = QDir(printDir).filePath(QStringLiteral("%1-%2.pdf").arg(page.name()).arg(jobs.size()));
-        if (!writePagePdf(page, file, page.copies))
-            throw PrintError(QStringLiteral("%1 yazılamadı.").arg(file));
-    }
 }
 
 void printCopies(Page& page, int copies)

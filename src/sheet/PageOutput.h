@@ -44,6 +44,9 @@ public:
     QString printDir;
     // The next print fails as an unreachable printer would.
     bool failNextPrint = false;
+    // Why the last job's file could not be written, in velnor-batch's words;
+    // whoever reports it clears it.
+    QString writeFailure;
     std::function<void(const QString&)> echo;
 };
 

@@ -2,7 +2,9 @@
 
 #include "Page.h"
 #include "Pictures.h"
+#include "SafeFile.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEngine>
@@ -163,21 +165,56 @@ QImage renderPageImage(const Page& page)
     return image;
 }
 
-bool writePagePdf(const Page& page, const QString& fileName, int copies)
+QByteArray pagePdf(const Page& page, int copies)
 {
-    QPdfWriter writer(fileName);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Velnor"));
-    writer.setTitle(page.name());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    scaleToPagePixels(painter, writer);
-    for (int i = 0; i < copies; ++i) {
-        if (i > 0)
-            writer.newPage();
-        renderPage(page, painter);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("Velnor"));
+        writer.setTitle(page.name());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        scaleToPagePixels(painter, writer);
+        for (int i = 0; i < copies; ++i) {
+            if (i > 0 && !writer.newPage())
+                return {};
+            renderPage(page, painter);
+        }
+        if (!painter.end())
+            return {};
     }
-    return painter.end();
+    return buffer.data();
+}
+
+QByteArray pagePng(const Page& page)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!renderPageImage(page).save(&buffer, "PNG"))
+        return {};
+    return buffer.data();
+}
+
+namespace {
+// Nothing made is reported as a full disk would not be: the drawing failed.
+SaveResult saveMade(const QString& fileName, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {SaveResult::Other, fileName, QStringLiteral("the page could not be drawn")};
+    return saveFile(fileName, bytes);
+}
+}
+
+SaveResult writePagePdf(const Page& page, const QString& fileName, int copies)
+{
+    return saveMade(fileName, pagePdf(page, copies));
+}
+
+SaveResult writePagePng(const Page& page, const QString& fileName)
+{
+    return saveMade(fileName, pagePng(page));
 }

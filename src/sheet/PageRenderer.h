@@ -1,5 +1,9 @@
 #pragma once
 
+#include "SafeFile.h"
+
+#include <QByteArray>
+
 class Page;
 class QImage;
 class QPainter;
@@ -17,6 +21,12 @@ void scaleToPagePixels(QPainter& painter, const QPaintDevice& device);
 // The page as a 794 x 1123 white image at 96 dpi.
 QImage renderPageImage(const Page& page);
 
-// Writes the page as a vector A4 PDF with `copies` identical pages.
-// Returns false when the file cannot be written.
-bool writePagePdf(const Page& page, const QString& fileName, int copies = 1);
+// The page as a vector A4 PDF with `copies` identical pages; empty when it
+// could not be made.
+QByteArray pagePdf(const Page& page, int copies = 1);
+// The 96-dpi image as PNG; empty when it could not be encoded.
+QByteArray pagePng(const Page& page);
+
+// Both written whole or not at all (see saveFile).
+SaveResult writePagePdf(const Page& page, const QString& fileName, int copies = 1);
+SaveResult writePagePng(const Page& page, const QString& fileName);

@@ -2,9 +2,52 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+const QString Division = QStringLiteral("FormVelnorAltAltaTamSayfa");
+
+// A division sheet that asks for the largest divisor, then about remainders.
+QStringList divisionAsking(const QStringList& answers)
+{
+    QStringList args{"--seed", "11", "choose", Division + ".ComboBox1", "Bölme", "choose", Division + ".ComboBox2",
+                     "İleri seviye bölme (3-4-5. sınıf)", "choose", Division + ".ComboBox4", "1"};
+    for (const QString& a : answers)
+        args << "answer" << a;
+    return args << "click" << Division + ".ButtonHazirla";
+}
+
+// The ways a sheet leaves velnor-batch as a file: each export format, and a
+// print job written to --print-dir. FILE and DIR stand for the target.
+void addFileRows()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    const QStringList sheet{"click", "FormVelnorRomen.ButtonHazirla"};
+    for (const char* ext : {"pdf", "png", "tsv"})
+        QTest::addRow("export %s", ext) << QStringList{"--seed", "3"} + sheet
+                + QStringList{"export", "FormVelnorRomen.QuickRepSayilar", "FILE"}
+                                        << QStringLiteral("p.%1").arg(QLatin1String(ext));
+    QTest::addRow("print job") << QStringList{"--seed", "3", "--print-dir", "DIR"} + sheet
+            + QStringList{"click", "FormVelnorRomen.ButtonYazdir"}
+                               << QStringLiteral("QuickRepSayilar-1.pdf");
+}
+
+QStringList placed(QStringList args, const QString& dir, const QString& file)
+{
+    args.replaceInStrings(QStringLiteral("FILE"), QDir(dir).filePath(file));
+    args.replaceInStrings(QStringLiteral("DIR"), dir);
+    return args;
+}
+}
 
 class TestBatch : public QObject {
     Q_OBJECT
@@ -32,6 +75,15 @@ private slots:
         QTest::newRow("bad date") << QStringList{"--date", "2026-13-01", "state", "Form1"} << "--date needs YYYY-MM-DD, not '2026-13-01'";
         QTest::newRow("bad seed") << QStringList{"--seed", "x", "draw", "5"} << "--seed needs a whole number from 0 to 4294967295, not 'x'";
         QTest::newRow("missing argument") << QStringList{"choose", "FormVelnorSaat.ComboBox4"} << "choose needs TEXT";
+        for (const char* date : {"2026-02-28junk", "2026-02-28T10:00", "2026-2-28", " 2026-02-28", "2026-02-30", "٢٠٢٦-٠٢-٢٨"})
+            QTest::addRow("date '%s'", date) << QStringList{"--date", QString::fromUtf8(date), "state", "Form1"}
+                                             << QStringLiteral("--date needs YYYY-MM-DD, not '%1'").arg(QString::fromUtf8(date));
+        QTest::newRow("text for a question") << divisionAsking({"text:7", "text:3"})
+                                             << "answer 'text:3' was taken by the question \"Bölmede kalan olsun mu?\", "
+                                                "which needs yes, no or cancel";
+        QTest::newRow("yes for an input box") << divisionAsking({"yes", "yes"})
+                                              << "answer 'yes' was taken by the input box \"Bölen sayının değeri en fazla "
+                                                 "kaç olsun?\", which needs text:TEXT or cancel";
     }
     void refusals()
     {
@@ -40,6 +92,72 @@ private slots:
         const BatchRun run = runBatch(args);
         QCOMPARE(run.code, 2);
         QCOMPARE(run.reason, reason);
+    }
+
+    void answersOfTheRightKindAreTaken()
+    {
+        const BatchRun run = runBatch(divisionAsking({"text:7", "cancel"}));
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.lines, (QStringList{"input: Bölen sayının değeri en fazla kaç olsun? -> 7",
+                                         "question: Bölmede kalan olsun mu? -> no"}));
+    }
+
+    // A full disk: the command fails with the reason, leaves no partial or
+    // temporary file, and an earlier file of that name keeps every byte.
+    void fullDiskKeepsTheEarlierFile_data() { addFileRows(); }
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, file);
+        SmallDisk disk;
+        if (!disk.ready())
+            QSKIP("mounting a small filesystem needs root");
+        const QByteArray earlier = "the sheet printed last week\n";
+        writeFile(disk.filePath(file), earlier);
+        disk.fill();
+        const BatchRun run = runBatch(placed(args, disk.path(), file));
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.reason, QStringLiteral("cannot write %1: no space left on device").arg(disk.filePath(file)));
+        QCOMPARE(readFile(disk.filePath(file)), earlier);
+        QCOMPARE(disk.files(), QStringList{file});
+        QVERIFY(run.lines.filter(QStringLiteral("print:")).isEmpty());
+        if (args.contains(QStringLiteral("--print-dir")))
+            QCOMPARE(run.lines.last(), QStringLiteral("error: \"%1\" dosyası yazılamadı: diskte yer kalmadı.").arg(disk.filePath(file)));
+    }
+
+    // A name that leads to a device is written in place: its failure is
+    // reported and the device stays a device (a file renamed over it would
+    // replace /dev/full itself when run as root).
+    void fullDeviceIsReportedAndKept_data() { addFileRows(); }
+    void fullDeviceIsReportedAndKept()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        QString device = QStringLiteral("/dev/full");
+        if (geteuid() == 0) {
+            // Root could replace the real one; a node of our own is at stake instead.
+            device = dir.filePath(QStringLiteral("full"));
+            if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+                QSKIP("cannot make a device node here");
+        }
+        QVERIFY(QFile::link(device, dir.filePath(file)));
+        const BatchRun run = runBatch(placed(args, dir.path(), file));
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.reason, QStringLiteral("cannot write %1: no space left on device").arg(dir.filePath(file)));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(device).constData(), &st) == 0 && S_ISCHR(st.st_mode));
+        QCOMPARE(QFileInfo(dir.filePath(file)).symLinkTarget(), device);
+    }
+
+    void standardOutputThatCannotBeWritten()
+    {
+        QProcess batch;
+        batch.setStandardOutputFile(QStringLiteral("/dev/full"));
+        batch.start(QStringLiteral(VELNOR_BATCH), {"draw", "5"});
+        QVERIFY(batch.waitForFinished(30000));
+        QCOMPARE(batch.exitCode(), 1);
+        QVERIFY(batch.readAllStandardError().contains("velnor-batch: cannot write to standard output: No space left on device"));
     }
 
     void stateListsEveryControl()

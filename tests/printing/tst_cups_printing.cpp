@@ -2,6 +2,7 @@
 #include "Page.h"
 #include "PageOutput.h"
 #include "Startup.h"
+#include "TestSupport.h"
 #include "WorksheetWindow.h"
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -82,14 +84,7 @@ class TestCupsPrinting : public QObject {
     std::unique_ptr<WindowSet> windows;
     WorksheetWindow* romen = nullptr;
 
-    // The real output path with scripted boxes, so errors are read back.
-    struct Seams {
-        ScriptedDialogs dialogs;
-        QtPageOutput output;
-        Seams() { Dialogs::install(&dialogs); PageOutput::install(&output); }
-        ~Seams() { Dialogs::install(nullptr); PageOutput::install(nullptr); }
-    };
-    std::unique_ptr<Seams> real;
+    std::unique_ptr<RealOutputSeams> real;
 
     void printAndExpectError(const QString& fragment)
     {
@@ -122,7 +117,7 @@ private slots:
         qunsetenv("PRINTER");
         // The server takes a moment to publish its new default.
         QTRY_VERIFY_WITH_TIMEOUT(defaultDestination() == queue, 10000);
-        real = std::make_unique<Seams>();
+        real = std::make_unique<RealOutputSeams>();
         windows = std::make_unique<WindowSet>();
         romen = qobject_cast<WorksheetWindow*>(windows->find(QStringLiteral("FormVelnorRomen")));
         QVERIFY(romen);
@@ -145,6 +140,30 @@ private slots:
         QCOMPARE(facts.pages, 3);
         QVERIFY2(facts.size.contains(QStringLiteral("(A4)")) && facts.size.startsWith(QStringLiteral("595")),
                  qPrintable(facts.size));
+    }
+
+    // A nearly full disk under the temporary folder once sent a cut-off PDF
+    // that printed blank; the job now reaches the printer whole all the same.
+    void printsWholeWithTheTemporaryFolderFull()
+    {
+        SmallDisk disk;
+        if (!disk.ready())
+            QSKIP("mounting a small filesystem needs root");
+        // Room for the start of a PDF and no more.
+        disk.fill(8192);
+        real->dialogs.log.clear();
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
+        qputenv("TMPDIR", QFile::encodeName(disk.path()));
+
+        const QStringList before = QDir(outDir()).entryList(QDir::Files);
+        romen->copiesCombo()->setCurrentIndex(1);
+        romen->printButton()->click();
+        QCOMPARE(real->dialogs.log, QStringList());
+        const QString out = nextOutput(before);
+        QVERIFY2(!out.isEmpty(), "no CUPS-PDF output appeared");
+        QCOMPARE(pdfInfo(out).pages, 2);
+        QCOMPARE(disk.files(), QStringList());
     }
 
     void answerKeyPrintsOneCopyThenTheSheetTheChosenCopies()
