@@ -2,6 +2,19 @@
 
 #include <ctime>
 #include <cstdlib>
+#include <string>
+
+DrawBudgetExceeded::DrawBudgetExceeded(long long budget)
+    : std::runtime_error("more than " + std::to_string(budget) + " random draws for one generation")
+{
+}
+
+void RandomSource::countDraw()
+{
+    ++draws_;
+    if (budget_ > 0 && draws_ > budget_)
+        throw DrawBudgetExceeded(budget_);
+}
 
 void RandomSource::seed(std::uint32_t v)
 {
@@ -34,7 +47,7 @@ int RandomSource::wideStep()
 
 int RandomSource::below(int n)
 {
-    ++draws_;
+    countDraw();
     std::int64_t r[6];
     for (auto& v : r)
         v = baseStep();
@@ -55,7 +68,7 @@ int RandomSource::belowLong(int n)
 {
     if (n == 0)
         return 0;
-    ++draws_;
+    countDraw();
     const std::int64_t w = wideStep();
     return static_cast<int>(w % std::llabs(static_cast<long long>(n)));
 }

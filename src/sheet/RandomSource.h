@@ -1,6 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
+
+// Thrown by the draw past a budget set with RandomSource::setDrawBudget.
+class DrawBudgetExceeded : public std::runtime_error {
+public:
+    explicit DrawBudgetExceeded(long long budget);
+};
 
 // The one random sequence every window draws from, reproduced to the bit so
 // that a seed gives the same sheet everywhere.
@@ -32,6 +39,10 @@ public:
     int nonPositiveCalls() const { return nonPositiveCalls_; }
     long long draws() const { return draws_; }
     void resetCounters() { nonPositiveCalls_ = 0; draws_ = 0; }
+    // For the sweep tests: the draw that takes draws() past `budget` throws
+    // DrawBudgetExceeded, so a generation that would loop on is stopped
+    // where it loops. 0, the default, sets no limit.
+    void setDrawBudget(long long budget) { budget_ = budget; }
 
     // The process-wide source.
     static RandomSource& process();
@@ -41,6 +52,9 @@ private:
     std::uint32_t h_ = 0;
     int nonPositiveCalls_ = 0;
     long long draws_ = 0;
+    long long budget_ = 0;
+
+    void countDraw();
 };
 
 // The names the window code uses, all on the process-wide source.

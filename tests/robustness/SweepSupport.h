@@ -11,13 +11,18 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 namespace Sweep {
 
-// Seeds per combination: fewer under the sanitizers, where every draw costs
-// several times as much; VELNOR_SWEEP_SEEDS overrides both for a deeper run.
+// Seeds per combination under the sanitizers, where every draw costs
+// several times as much, and the fewest a sweep takes unless told otherwise.
+constexpr int SanitizedSeeds = 8;
+
+// Seeds per combination; VELNOR_SWEEP_SEEDS overrides it for a deeper run
+// (or a quicker one).
 inline int seedCount()
 {
     bool ok = false;
@@ -25,10 +30,44 @@ inline int seedCount()
     if (ok && fromEnv > 0)
         return fromEnv;
 #ifdef VELNOR_SWEEP_SANITIZED
-    return 3;
+    return SanitizedSeeds;
 #else
     return 24;
 #endif
+}
+
+// For the widest sweeps: a third of the seeds, but no fewer than the
+// sanitizer build's unless fewer were asked for.
+inline int seedCountForWideSweeps() { return std::max(std::min(seedCount(), SanitizedSeeds), seedCount() / 3); }
+
+// A draw budget on a source for one scope: a generation that would loop
+// on is stopped at the draw past it, where the loop is.
+class DrawBudget {
+public:
+    DrawBudget(RandomSource& rng, long long budget)
+        : rng_(rng)
+    {
+        rng_.setDrawBudget(budget);
+    }
+    ~DrawBudget() { rng_.setDrawBudget(0); }
+    DrawBudget(const DrawBudget&) = delete;
+    DrawBudget& operator=(const DrawBudget&) = delete;
+
+private:
+    RandomSource& rng_;
+};
+
+// Runs one generation; the draw past the budget comes back as a fault for
+// the sweep to report with its options and seed.
+template <class F>
+QString overBudget(F generate)
+{
+    try {
+        generate();
+    } catch (const DrawBudgetExceeded& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
 }
 
 // Spread-out seeds, so neighbouring combinations do not share a sequence.

@@ -129,6 +129,9 @@ QString generateAndCheck(TFormVelnorAltAltaTamSayfa& w, Sweep::User& user, Sweep
 {
     dialogs.reset();
     RandomSource::process().resetCounters();
+    // Past the budget the draw throws; the handler ends there and the
+    // error box below names it.
+    const Sweep::DrawBudget budget(RandomSource::process(), MaxDrawsPerSheet);
     if (!user.click(QStringLiteral("ButtonHazirla")))
         return QStringLiteral("Yeni Hazırla not usable");
     const RandomSource& rng = RandomSource::process();
@@ -136,8 +139,6 @@ QString generateAndCheck(TFormVelnorAltAltaTamSayfa& w, Sweep::User& user, Sweep
         return QStringLiteral("box shown: %1").arg((dialogs.errors + dialogs.notices).join(QLatin1Char('|')));
     if (rng.nonPositiveCalls() != 0)
         return QStringLiteral("RandomBelow asked for a bound <= 0");
-    if (rng.draws() > MaxDrawsPerSheet)
-        return QStringLiteral("%1 draws").arg(rng.draws());
     QString fault = checkTable(contextFor(kind, w.currentSettings(), dialogs), w.table);
     if (fault.isEmpty())
         fault = pageFault(w, kind);
@@ -184,6 +185,7 @@ private slots:
                                                           : QList<Layout>{Layout::Column, Layout::SideBySide};
         SweepDialogs dialogs;
         RandomSource rng;
+        const Sweep::DrawBudget budget(rng, MaxDrawsPerSheet);
         long long sheets = 0;
         for (const auto& [s1, s2] : reachablePairs(kind)) {
             for (Layout layout : layouts) {
@@ -199,16 +201,16 @@ private slots:
                             dialogs.reset();
                             rng.seed(seed);
                             rng.resetCounters();
-                            const ProblemTable table = kind.rule(settings, rng, dialogs);
-                            ++sheets;
-                            maxDraws_ = std::max(maxDraws_, rng.draws());
                             const QString where = QStringLiteral("settings '%1' '%2', %3, %4, seed %5")
                                                       .arg(s1, s2, layoutName(layout), dialogs.describe())
                                                       .arg(seed);
+                            ProblemTable table;
+                            const QString over = Sweep::overBudget([&] { table = kind.rule(settings, rng, dialogs); });
+                            QVERIFY2(over.isEmpty(), qPrintable(over + QStringLiteral(": ") + where));
+                            ++sheets;
+                            maxDraws_ = std::max(maxDraws_, rng.draws());
                             QVERIFY2(rng.nonPositiveCalls() == 0,
                                      qPrintable(QStringLiteral("RandomBelow(n <= 0): ") + where));
-                            QVERIFY2(rng.draws() <= MaxDrawsPerSheet,
-                                     qPrintable(QStringLiteral("%1 draws: ").arg(rng.draws()) + where));
                             const QString fault = checkTable(contextFor(kind, settings, dialogs), table);
                             QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + where));
                             askedQuestion = askedQuestion || !dialogs.questions.isEmpty();

@@ -203,7 +203,8 @@ private slots:
     void ritmikRuleOverEveryOption()
     {
         RandomSource rng;
-        const int seeds = std::max(1, Sweep::seedCount() / 3);
+        const Sweep::DrawBudget budget(rng, MaxRitmikDraws);
+        const int seeds = Sweep::seedCountForWideSweeps();
         for (int set = 1; set < 1024; ++set) {
             RitmikOptions o;
             for (int m = 1; m <= 10; ++m)
@@ -223,12 +224,13 @@ private slots:
                         for (int s = 0; s < seeds; ++s) {
                             rng.seed(Sweep::seedAt(s + set));
                             rng.resetCounters();
-                            const QVector<RitmikRow> rows = generateRitmik(o, rng);
+                            const QString where = QStringLiteral(": %1, seed %2").arg(ritmikText(o)).arg(Sweep::seedAt(s + set));
+                            QVector<RitmikRow> rows;
+                            const QString over = Sweep::overBudget([&] { rows = generateRitmik(o, rng); });
+                            QVERIFY2(over.isEmpty(), qPrintable(over + where));
                             ++ritmikSheets_;
                             maxRitmikDraws_ = std::max(maxRitmikDraws_, rng.draws());
-                            const QString where = QStringLiteral(": %1, seed %2").arg(ritmikText(o)).arg(Sweep::seedAt(s + set));
                             QVERIFY2(rng.nonPositiveCalls() == 0, qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where));
-                            QVERIFY2(rng.draws() <= MaxRitmikDraws, qPrintable(QStringLiteral("%1 draws").arg(rng.draws()) + where));
                             const QString fault = ritmikFault(o, asTriples(rows));
                             QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
                         }
@@ -243,6 +245,7 @@ private slots:
     void ritmikTwoStartRowsAlwaysEnd()
     {
         RandomSource rng;
+        const Sweep::DrawBudget budget(rng, MaxRitmikDraws);
         for (int m = 1; m <= 10; ++m) {
             RitmikOptions o;
             o.allowed[m] = true;
@@ -253,8 +256,9 @@ private slots:
             for (int s = 0; s < 20 * Sweep::seedCount(); ++s) {
                 rng.seed(Sweep::seedAt(s));
                 rng.resetCounters();
-                const QVector<RitmikRow> rows = generateRitmik(o, rng);
-                QVERIFY(rng.draws() <= MaxRitmikDraws);
+                QVector<RitmikRow> rows;
+                const QString over = Sweep::overBudget([&] { rows = generateRitmik(o, rng); });
+                QVERIFY2(over.isEmpty(), qPrintable(over + QStringLiteral(": step %1, seed %2").arg(m).arg(Sweep::seedAt(s))));
                 const QString fault = ritmikFault(o, asTriples(rows));
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }
@@ -267,6 +271,8 @@ private slots:
     {
         ScriptedSeams seams;
         RandomSource::process().seed(3);
+        // An overrun ends the handler with an error box, which the log checks below report.
+        const Sweep::DrawBudget budget(RandomSource::process(), MaxRitmikDraws);
         TFormVelnorRitmik w;
         Sweep::User user(w);
         QList<QList<int>> sets;
@@ -308,7 +314,6 @@ private slots:
                         QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
                         const QString where = QStringLiteral(": ") + ritmikText(o);
                         QCOMPARE(RandomSource::process().nonPositiveCalls(), 0);
-                        QVERIFY(RandomSource::process().draws() <= MaxRitmikDraws);
                         if (!notice.isEmpty()) {
                             QCOMPARE(seams.dialogs.log, QStringList{QStringLiteral("notice: ") + notice});
                             QCOMPARE(columns(), before);

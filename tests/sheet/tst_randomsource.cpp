@@ -142,6 +142,31 @@ private slots:
         }
         QVERIFY(matched);
     }
+
+    // A loop that would never end is stopped at the draw past the budget.
+    void drawBudgetStopsARunawayLoopWhereItIs()
+    {
+        RandomSource r;
+        r.seed(1);
+        r.setDrawBudget(1000);
+        long long draws = 0;
+        auto runaway = [&] {
+            for (;;) {
+                r.below(draws % 2 ? 5 : 0);
+                r.belowLong(7);
+                draws += 2;
+            }
+        };
+        QVERIFY_THROWS_EXCEPTION(DrawBudgetExceeded, runaway());
+        QCOMPARE(draws, 1000);
+        QCOMPARE(r.draws(), 1001);
+        r.resetCounters();
+        r.below(5);
+        r.setDrawBudget(0);
+        for (int i = 0; i < 2000; ++i)
+            r.below(5);
+        QCOMPARE(r.draws(), 2001);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRandomSource)
