@@ -1,6 +1,7 @@
 #include "PageOutput.h"
 
 #include "AppTexts.h"
+#include "Dialogs.h"
 #include "Errors.h"
 #include "Page.h"
 #include "PageRenderer.h"
@@ -42,6 +43,13 @@ void setUpA4(QPrinter& printer, const Page& page)
 
 void paintOn(QPrinter& printer, const Page& page)
 {
+    // Saved from the preview as a PDF file: written whole or not at all, like
+    // every other file, instead of through the printer's own PDF engine.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        if (const SaveResult written = writePagePdf(page, printer.outputFileName()); !written)
+            Dialogs::current().error(written.turkish());
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return;

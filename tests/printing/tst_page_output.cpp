@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -47,19 +50,22 @@ private:
     bool listening_ = false;
 };
 
-QProgressDialog* visibleProgress()
+template <class Box>
+Box* visible()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible())
-            return p;
+        if (auto* box = qobject_cast<Box*>(w); box && box->isVisible())
+            return box;
     return nullptr;
 }
+
+QProgressDialog* visibleProgress() { return visible<QProgressDialog>(); }
 }
 
-// The real print path against print services that fail in the ways a
+// The real preview and print path. Print services fail in the ways a
 // teacher's machine can: none at all, or one that takes the connection and
-// never answers. Both are stand-ins on a socket of this test's own.
-class TestPrintService : public QObject {
+// never answers; both are stand-ins on a socket of this test's own.
+class TestPageOutput : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RealOutputSeams> real;
@@ -146,6 +152,50 @@ private slots:
         QVERIFY(!visibleProgress());
     }
 
+    // "Print to file" from the preview: a PDF written whole, or an error box
+    // and the earlier file untouched.
+    void previewSavesPdfWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("room on the disk") << false;
+        QTest::newRow("full disk") << true;
+    }
+    void previewSavesPdfWholeOrNotAtAll()
+    {
+        QFETCH(bool, full);
+        SmallDisk disk;
+        if (!disk.ready())
+            QSKIP("mounting a small filesystem needs root");
+        const QString file = disk.filePath(QStringLiteral("romen.pdf"));
+        writeFile(file, "last week's sheet");
+        if (full)
+            disk.fill();
+        // What the preview's print button does once a file is chosen.
+        QTimer save;
+        save.setInterval(50);
+        connect(&save, &QTimer::timeout, this, [&] {
+            if (auto* preview = visible<QPrintPreviewDialog>()) {
+                save.stop();
+                preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                preview->printer()->setOutputFileName(file);
+                preview->findChild<QPrintPreviewWidget*>()->print();
+                preview->accept();
+            }
+        });
+        save.start();
+        romen->previewButton()->click();
+        QCOMPARE(disk.files(), QStringList{QStringLiteral("romen.pdf")});
+        if (full) {
+            QCOMPARE(real->dialogs.log,
+                     QStringList{QStringLiteral("error: \"%1\" dosyası yazılamadı: diskte yer kalmadı.").arg(file)});
+            QCOMPARE(readFile(file), QByteArray("last week's sheet"));
+        } else {
+            QCOMPARE(real->dialogs.log, QStringList());
+            const QByteArray pdf = readFile(file);
+            QVERIFY(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
+        }
+    }
+
     void cleanupTestCase()
     {
         romen.reset();
@@ -153,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintService)
-#include "tst_print_service.moc"
+QTEST_MAIN(TestPageOutput)
+#include "tst_page_output.moc"
