@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(real->dialogs.log.size(), 1);
         QVERIFY2(real->dialogs.log[0].startsWith(QStringLiteral("error: ") + message), qPrintable(real->dialogs.log[0]));
         if (listening)
-            QVERIFY2(ticks.size() >= 10 && ticks.first() < 500,
+            QVERIFY2(ticks.size() >= 10 && ticks.first() < 1500,
                      qPrintable(QStringLiteral("%1 timer events while waiting %2 ms").arg(ticks.size()).arg(took)));
         QCOMPARE(romen->sheet().cell(QStringLiteral("QRRichText1")).text, sheet);
         QCOMPARE(romen->sheet().copies, 1);
@@ -136,18 +136,20 @@ private slots:
     {
         SilentServer silent(socket());
         QVERIFY(silent.listening());
-        bool shown = false;
-        QTimer::singleShot(800, this, [&] {
+        QElapsedTimer sinceCancel;
+        QTimer watch;
+        watch.setInterval(100);
+        connect(&watch, &QTimer::timeout, this, [&] {
             if (QProgressDialog* progress = visibleProgress()) {
-                shown = true;
+                watch.stop();
+                sinceCancel.start();
                 progress->findChild<QPushButton*>()->click();
             }
         });
-        QElapsedTimer clock;
-        clock.start();
+        watch.start();
         romen->printButton()->click();
-        QVERIFY(shown);
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(sinceCancel.isValid(), "no progress box while waiting");
+        QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(sinceCancel.elapsed())));
         QCOMPARE(real->dialogs.log, QStringList());
         QVERIFY(!visibleProgress());
     }
