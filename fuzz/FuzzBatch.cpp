@@ -1,17 +1,22 @@
 // libFuzzer target: decodes each input into a short run of velnor-batch
 // actions (choices among the combos' real items, typed texts, check boxes,
 // queued answers, clicks on enabled buttons and menu items, timer ticks,
-// in-memory renders) and drives them through the BatchDriver against one
-// set of windows made once, as a teacher's long session would. Refused
-// actions are skipped.
+// page exports) and drives them through a BatchDriver with windows of its
+// own, made afresh for every input with the date and seed the input gives,
+// so that an input does the same whatever ran before it. Page exports and
+// print jobs are written to a scratch folder, emptied per input, through the
+// same file writing the application uses, including names that cannot be
+// written. Refused actions are skipped; an action the driver carried out and
+// then stopped on (an answer of the wrong kind, a file that could not be
+// written) ends the input, as it ends a velnor-batch run.
 // With VELNOR_FUZZ_TRACE=1 each action is printed before it runs, and each
 // input ends with the velnor-batch command line that replays it.
 
 #include "BatchDriver.h"
 #include "Page.h"
-#include "PageRenderer.h"
 #include "RandomSource.h"
 #include "Startup.h"
+#include "Today.h"
 #include "VelnorApplication.h"
 #include "VelnorForm.h"
 
@@ -21,7 +26,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QImage>
+#include <QDirIterator>
+#include <QHashFunctions>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -174,7 +180,12 @@ QStringList nextAction(Bytes& in, const WindowSet& windows)
         return {QStringLiteral("show"), all[in.pick(all.size())]->objectName()};
     }
     default: {
-        // Rendering is the fuzzer's own step: the page as a preview would draw it.
+        // Each format, a name written twice in one input (the earlier file
+        // replaced), and names that cannot be written.
+        static const QStringList files{
+            QStringLiteral("sheet.pdf"), QStringLiteral("sheet.png"), QStringLiteral("sheet.tsv"),
+            QStringLiteral("sheet.pdf"), QStringLiteral("missing/sheet.pdf"), QStringLiteral("folder.png"),
+        };
         QList<QPair<VelnorForm*, Page*>> pages;
         for (const auto& form : windows.windows())
             for (Page* p : form->pages())
@@ -182,7 +193,7 @@ QStringList nextAction(Bytes& in, const WindowSet& windows)
         if (pages.isEmpty())
             return {};
         const auto& [form, page] = pages[in.pick(pages.size())];
-        return {QStringLiteral("render"), form->objectName() + QLatin1Char('.') + page->name()};
+        return {QStringLiteral("export"), form->objectName() + QLatin1Char('.') + page->name(), files[in.pick(files.size())]};
     }
     }
 }
@@ -198,11 +209,24 @@ QString shellQuoted(const QStringList& words)
 struct Session {
     QTemporaryDir workDir;
     UrlSink urls;
-    BatchDriver driver{[](const QString&) {}};
     bool trace = qEnvironmentVariableIntValue("VELNOR_FUZZ_TRACE") != 0;
 };
 
 Session* session = nullptr;
+
+// Dates that change what the windows show: the 25 March greeting, a leap
+// day, the turn of a year.
+const QList<QDate> dates{QDate(2026, 3, 25), QDate(2026, 1, 5), QDate(2024, 2, 29), QDate(2026, 12, 31)};
+
+// The scratch folder as every input first finds it: no files, and one
+// folder where an export names a file.
+void emptyWorkDir()
+{
+    QDirIterator it(session->workDir.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext())
+        QFile::remove(it.next());
+    QDir(session->workDir.path()).mkpath(QStringLiteral("folder.png"));
+}
 
 constexpr int MaxActions = 24;
 
@@ -218,6 +242,9 @@ void quietWarnings(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Hash tables probe in the same order in every process, so that an input
+    // replays to the same coverage.
+    QHashSeed::setDeterministicGlobalSeed();
     qInstallMessageHandler(quietWarnings);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -227,24 +254,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     QDir::setCurrent(session->workDir.path());
     for (const char* scheme : {"file", "http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &session->urls, "open");
-    if (session->driver.run({}) != 0) {
-        std::fprintf(stderr, "windows did not start: %s\n", qPrintable(session->driver.reason));
-        std::abort();
-    }
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    BatchDriver& driver = session->driver;
-    const WindowSet& windows = *driver.windows();
     Bytes in(data, size);
-
     std::uint32_t seed = 0;
     for (int i = 0; i < 4; ++i)
         seed = seed << 8 | in.next();
-    RandomSource::process().seed(seed);
-    driver.dialogs.clearQueue();
+    const QDate date = dates[in.pick(dates.size())];
+    const QStringList options{QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--date"),
+                              date.toString(Qt::ISODate), QStringLiteral("--print-dir"), QStringLiteral(".")};
+    emptyWorkDir();
 
     // Traced actions go out before they run, so a crash shows the one that made it.
     auto trace = [&](const QString& text) {
@@ -253,35 +275,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fflush(stderr);
         }
     };
-    QStringList script{QStringLiteral("--seed"), QString::number(seed)};
-    for (int n = 0; n < MaxActions && !in.empty(); ++n) {
-        QStringList action = nextAction(in, windows);
-        if (action.isEmpty())
-            continue;
-        if (action.front() == QLatin1String("render")) {
-            const QString target = action[1];
-            action = QStringList{QStringLiteral("export"), target, QStringLiteral("render.png")};
-            trace(QStringLiteral("  %1\n").arg(shellQuoted(action)));
-            const int dot = int(target.indexOf(QLatin1Char('.')));
-            if (const Page* page = windows.find(target.left(dot))->page(target.mid(dot + 1)))
-                renderPageImage(*page);
-            script << action;
-            continue;
+    QStringList script = options;
+    {
+        // Fresh windows, seed and date, exactly as a velnor-batch run starts.
+        BatchDriver driver([](const QString&) {});
+        if (driver.run(options) != 0) {
+            std::fprintf(stderr, "windows did not start: %s\n", qPrintable(driver.reason));
+            std::abort();
         }
-        trace(QStringLiteral("  %1").arg(shellQuoted(action)));
-        if (driver.run(action) == 0) {
-            script << action;
-            trace(QStringLiteral("\n"));
-        } else {
-            trace(QStringLiteral(" -> refused: %1\n").arg(driver.reason));
+        const WindowSet& windows = *driver.windows();
+        for (int n = 0; n < MaxActions && !in.empty(); ++n) {
+            const QStringList action = nextAction(in, windows);
+            if (action.isEmpty())
+                continue;
+            trace(QStringLiteral("  %1").arg(shellQuoted(action)));
+            const qsizetype boxes = driver.dialogs.log.size();
+            if (driver.run(action) == 0) {
+                script << action;
+                trace(QStringLiteral("\n"));
+                continue;
+            }
+            // A box showed, so the action ran before the driver stopped on it.
+            const bool carriedOut = driver.dialogs.log.size() != boxes;
+            trace(QStringLiteral(" -> %1: %2\n").arg(carriedOut ? "stopped" : "skipped", driver.reason));
+            if (carriedOut) {
+                script << action;
+                break;
+            }
         }
     }
+    // Windows deleted later by Qt go now, before the next input's start.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Today::reset();
     trace(QStringLiteral("replay: velnor-batch %1\n").arg(shellQuoted(script)));
-
-    // The recorders would otherwise grow for the whole run.
-    driver.dialogs.log.clear();
-    driver.output.jobs.clear();
-    driver.output.previews.clear();
     return 0;
 }
 
