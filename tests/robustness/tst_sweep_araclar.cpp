@@ -121,6 +121,8 @@ private slots:
     void everyQuizOptionGivesQuestionsOfItsFeature()
     {
         ScriptedSeams seams;
+        // Past the budget the draw throws; the handler ends there with an error box.
+        const Sweep::DrawBudget budget(RandomSource::process(), DrawLimit - 1);
         TZundra w;
         Sweep::User user(w);
         int games = 0;
@@ -138,8 +140,12 @@ private slots:
                         random.resetCounters();
                         QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
                         ++games;
+                        QVERIFY2(seams.dialogs.log.filter(QStringLiteral("error: ")).isEmpty(),
+                                 qPrintable(QStringLiteral("%1 / %2 / %3, seed %4: %5")
+                                                .arg(operation, feature, levels[level])
+                                                .arg(Sweep::seedAt(s))
+                                                .arg(seams.dialogs.log.join(QLatin1Char('|')))));
                         QCOMPARE(random.nonPositiveCalls(), 0);
-                        QVERIFY2(random.draws() < DrawLimit, qPrintable(QString::number(random.draws())));
                         const QVector<ZundraQuestion>& questions = w.game().questions();
                         QCOMPARE(questions.size(), 50);
                         for (int i = 0; i < questions.size(); ++i) {

@@ -66,6 +66,7 @@ private slots:
         const EskiKind& kind = *eskiKind(code);
         const int seeds = Sweep::seedCount();
         RandomSource random;
+        const Sweep::DrawBudget budget(random, Lines * DrawsPerLine);
         int combinations = 0, refused = 0;
         for (int c1 : valuesOf(kind.first))
             for (int c2 : valuesOf(kind.second))
@@ -96,17 +97,17 @@ private slots:
                     for (int s = 0; s < seeds; ++s) {
                         random.seed(Sweep::seedAt(s + combinations * 131));
                         random.resetCounters();
-                        const QStringList lines = generateEski(code, o, Lines, random);
-                        if (random.nonPositiveCalls() != 0 || lines.size() != Lines
-                            || random.draws() > Lines * DrawsPerLine)
-                            QFAIL(qPrintable(QStringLiteral("c1=%1 c2=%2 check=%3 seed %4: %5 lines, %6 draws, %7 below 1")
+                        QStringList lines;
+                        const QString over = Sweep::overBudget([&] { lines = generateEski(code, o, Lines, random); });
+                        if (!over.isEmpty() || random.nonPositiveCalls() != 0 || lines.size() != Lines)
+                            QFAIL(qPrintable(QStringLiteral("c1=%1 c2=%2 check=%3 seed %4: %5 lines, %6 below 1 %7")
                                                  .arg(c1)
                                                  .arg(c2)
                                                  .arg(check)
                                                  .arg(s)
                                                  .arg(lines.size())
-                                                 .arg(random.draws())
-                                                 .arg(random.nonPositiveCalls())));
+                                                 .arg(random.nonPositiveCalls())
+                                                 .arg(over)));
                         for (const QString& line : lines) {
                             const QString fault = EskiCheck::fault(code, o, line);
                             if (!fault.isEmpty())
