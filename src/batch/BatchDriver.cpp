@@ -264,7 +264,8 @@ void BatchDriver::action(const QStringList& args, int& i)
             refuse(QStringLiteral("%1 needs at least one number").arg(verb));
         while (i < args.size() && isInteger(args[i])) {
             const int n = args[i++].toInt();
-            out_(QString::number(wide ? RandomBelowLong(n) : RandomBelow(n)));
+            RandomSource& random = RandomSource::process();
+            out_(QString::number(wide ? random.belowLong(n) : random.below(n)));
         }
     } else if (verb == QLatin1String("export")) {
         const QString dotted = arg("WINDOW.PAGE");

@@ -227,7 +227,7 @@ Page makeDivisionPage()
     FrameCellNames names;
     names.teacher = QStringLiteral("QRLabel51");
     names.date = QStringLiteral("QRLabel61");
-    Page page = framedPage(QStringLiteral("QuickRep2"), FrameKind::FourOpsSecond, names);
+    Page page = framedPage(QStringLiteral("QuickRep2"), FrameKind::FourOpsDivision, names);
     for (int k = 1; k <= SlotCount; ++k) {
         const int x = X[std::size_t((k - 1) % 5)];
         const int y = Y[std::size_t((k - 1) / 5)];

@@ -8,7 +8,7 @@ TFormVelnorKesir::TFormVelnorKesir()
                        fractionWindowFrame(QStringLiteral("Yapım tarihi: 08/04/2008"), 198, 249),
                        framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals))
 {
-    Randomize();
+    RandomSource::process().randomize();
 }
 
 void TFormVelnorKesir::ButtonHazirlaClick()

@@ -8,7 +8,7 @@ TFormVelnorKesirAlistirma::TFormVelnorKesirAlistirma()
                        fractionWindowFrame(QStringLiteral("Yapım tarihi: 29/02/2012"), 200, 247),
                        framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals))
 {
-    Randomize();
+    RandomSource::process().randomize();
 }
 
 void TFormVelnorKesirAlistirma::ButtonHazirlaClick()

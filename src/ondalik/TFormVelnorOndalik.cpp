@@ -8,7 +8,7 @@ TFormVelnorOndalik::TFormVelnorOndalik()
                        fractionWindowFrame(QStringLiteral("Yapım tarihi: 24/04/2013"), 248, 254),
                        framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals))
 {
-    Randomize();
+    RandomSource::process().randomize();
 }
 
 void TFormVelnorOndalik::ButtonHazirlaClick()

@@ -1,7 +1,5 @@
 #include "Page.h"
 
-#include "Errors.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <cmath>
@@ -42,8 +40,9 @@ Cell& Page::add(const Cell& cell)
 Cell& Page::cell(const QString& name)
 {
     const auto it = index_.constFind(name);
+    // Cell names are fixed by the page layouts, so a miss is a fault in the code, never the teacher's.
     if (it == index_.constEnd())
-        throw VelnorError(QStringLiteral("%1 sayfasında %2 hücresi yok.").arg(name_, name));
+        qFatal("page %s has no cell %s", qPrintable(name_), qPrintable(name));
     return cells_[*it];
 }
 

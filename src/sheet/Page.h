@@ -72,6 +72,7 @@ public:
     QRect marginRect() const;
 
     Cell& add(const Cell& cell);
+    // The cell of that name; asking for a name the page lacks is a fault in the code and ends the program.
     Cell& cell(const QString& name);
     const Cell& cell(const QString& name) const;
     bool has(const QString& name) const { return index_.contains(name); }
@@ -80,9 +81,9 @@ public:
     // The copy count the next print uses; 1 except during a print.
     int copies = 1;
 
-    // The frame's footer cells, filled after every generation.
-    QString teacherCell;
-    QString dateCell;
+    // The names of the frame's footer cells, filled after every generation.
+    QString teacherCellName;
+    QString dateCellName;
 
 private:
     QString name_;

@@ -2,7 +2,7 @@
 
 #include "AppTexts.h"
 
-FrameGeometry frameGeometry(FrameKind kind)
+FramePlacement framePlacement(FrameKind kind)
 {
     switch (kind) {
     case FrameKind::ClocksRoman:
@@ -13,7 +13,7 @@ FrameGeometry frameGeometry(FrameKind kind)
         return {Margins::Standard, 0, {40, 424, 568}, {8, 22, 713, 25}, {0, 1032, 713, 33}, 1064, {56, 408, 592}};
     case FrameKind::FourOpsColumn:
         return {Margins::Standard, 0, {50, 424, 568}, {8, 22, 713, 25}, {0, 1025, 713, 33}, 1060, {56, 408, 592}};
-    case FrameKind::FourOpsSecond:
+    case FrameKind::FourOpsDivision:
         return {Margins::Standard, 0, {40, 424, 568}, {0, 20, 721, 25}, {0, 1020, 713, 33}, 1055, {56, 408, 592}};
     case FrameKind::FourOpsSideBySide:
         return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1032, 714, 32}, 1060, {55, 408, 592}};
@@ -44,7 +44,7 @@ Cell ribbon(const QString& name, const QRect& box, PictureId picture)
 
 Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& names)
 {
-    const FrameGeometry g = frameGeometry(kind);
+    const FramePlacement g = framePlacement(kind);
     Page page(pageName, g.margins);
     page.add(frameLabel(names.nameHeader, g.headerX[0], g.headerTop, QStringLiteral("Adı Soyadı:")));
     page.add(frameLabel(names.classHeader, g.headerX[1], g.headerTop, QStringLiteral("Sınıfı:")));
@@ -55,16 +55,16 @@ Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& n
     page.add(frameLabel(names.teacher, g.footerX[0], g.footerTop, dots));
     page.add(frameLabel(names.date, g.footerX[1], g.footerTop, dots));
     page.add(frameLabel(names.site, g.footerX[2], g.footerTop, AppTexts::siteLabel()));
-    page.teacherCell = names.teacher;
-    page.dateCell = names.date;
+    page.teacherCellName = names.teacher;
+    page.dateCellName = names.date;
     return page;
 }
 
 void fillFooter(Page& page, const QString& teacherText, const QString& dateText)
 {
-    Cell& teacher = page.cell(page.teacherCell);
+    Cell& teacher = page.cell(page.teacherCellName);
     teacher.text.clear();
     if (!teacherText.isEmpty())
         teacher.text = QStringLiteral("Hazırlayan: ") + teacherText;
-    page.cell(page.dateCell).text = dateText;
+    page.cell(page.dateCellName).text = dateText;
 }

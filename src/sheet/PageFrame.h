@@ -10,7 +10,7 @@ enum class FrameKind {
     Rhythmic,
     NumbersUnits,
     FourOpsColumn,
-    FourOpsSecond,
+    FourOpsDivision, // the second four-operations page: whole-page division
     FourOpsSideBySide,
     FractionsDecimals,
     Sudoku,
@@ -29,7 +29,8 @@ struct FrameCellNames {
     QString site = QStringLiteral("QRLabelSite");
 };
 
-struct FrameGeometry {
+// Where the frame's cells sit on a page of one kind.
+struct FramePlacement {
     Margins margins;
     int headerTop;
     int headerX[3];
@@ -39,7 +40,7 @@ struct FrameGeometry {
     int footerX[3];
 };
 
-FrameGeometry frameGeometry(FrameKind kind);
+FramePlacement framePlacement(FrameKind kind);
 
 // A page with the frame's cells and nothing else yet; the worksheet adds its
 // own cells after them.

@@ -78,7 +78,3 @@ RandomSource& RandomSource::process()
     static RandomSource source;
     return source;
 }
-
-int RandomBelow(int n) { return RandomSource::process().below(n); }
-int RandomBelowLong(int n) { return RandomSource::process().belowLong(n); }
-void Randomize() { RandomSource::process().randomize(); }

@@ -56,8 +56,3 @@ private:
 
     void countDraw();
 };
-
-// The names the window code uses, all on the process-wide source.
-int RandomBelow(int n);
-int RandomBelowLong(int n);
-void Randomize();

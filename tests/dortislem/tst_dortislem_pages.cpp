@@ -83,13 +83,13 @@ private slots:
         QCOMPARE(column.cells().size(), 8 + 50 * 8);
         QCOMPARE(division.cells().size(), 8 + 35 * 5);
         QCOMPARE(side.cells().size(), 8 + 100 + 3);
-        QCOMPARE(column.teacherCell, QStringLiteral("QRLabel53"));
-        QCOMPARE(column.dateCell, QStringLiteral("QRLabel54"));
+        QCOMPARE(column.teacherCellName, QStringLiteral("QRLabel53"));
+        QCOMPARE(column.dateCellName, QStringLiteral("QRLabel54"));
         QVERIFY(column.has(QStringLiteral("QRLabel52")));
-        QCOMPARE(division.teacherCell, QStringLiteral("QRLabel51"));
-        QCOMPARE(division.dateCell, QStringLiteral("QRLabel61"));
-        QCOMPARE(side.teacherCell, QStringLiteral("QRLabel64"));
-        QCOMPARE(side.dateCell, QStringLiteral("QRLabel65"));
+        QCOMPARE(division.teacherCellName, QStringLiteral("QRLabel51"));
+        QCOMPARE(division.dateCellName, QStringLiteral("QRLabel61"));
+        QCOMPARE(side.teacherCellName, QStringLiteral("QRLabel64"));
+        QCOMPARE(side.dateCellName, QStringLiteral("QRLabel65"));
         QVERIFY(side.has(QStringLiteral("QRLabel63")) && side.has(QStringLiteral("QRImage5")));
     }
 

@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(w.QuickRep1.cell(QStringLiteral("QRLabel52")).text, site);
         QCOMPARE(w.QuickRepYanyana.cell(QStringLiteral("QRLabel63")).text, QStringLiteral("Velnor Matematik"));
         for (Page* p : w.pages()) {
-            QCOMPARE(p->cell(p->teacherCell).text, QStringLiteral("Hazırlayan:   "));
-            QCOMPARE(p->cell(p->dateCell).text, today.toString(QStringLiteral("dd/MM/yyyy")));
+            QCOMPARE(p->cell(p->teacherCellName).text, QStringLiteral("Hazırlayan:   "));
+            QCOMPARE(p->cell(p->dateCellName).text, today.toString(QStringLiteral("dd/MM/yyyy")));
         }
     }
 

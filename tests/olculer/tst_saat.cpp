@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(RandomSource::process().draws() - drawsBefore, 2);
         QVERIFY(!window.previewButton()->isEnabled());
         QVERIFY(!window.printButton()->isEnabled());
-        QCOMPARE(window.sheet().cell(window.sheet().teacherCell).text, QStringLiteral("Hazırlayan: Ali"));
+        QCOMPARE(window.sheet().cell(window.sheet().teacherCellName).text, QStringLiteral("Hazırlayan: Ali"));
     }
 
     void renderedPageShowsTwelveClocksWithTimes()

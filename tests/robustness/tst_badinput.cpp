@@ -123,9 +123,9 @@ private slots:
             QVERIFY(w.previewButton()->isEnabled());
             for (Page* p : w.pages()) {
                 if (edit == QStringLiteral("Edit1"))
-                    QCOMPARE(p->cell(p->teacherCell).text, held.isEmpty() ? QString() : Prepared + held);
+                    QCOMPARE(p->cell(p->teacherCellName).text, held.isEmpty() ? QString() : Prepared + held);
                 else
-                    QCOMPARE(p->cell(p->dateCell).text, held);
+                    QCOMPARE(p->cell(p->dateCellName).text, held);
             }
         }
         // The longest text still renders, clipped or not, without harm.
@@ -185,7 +185,7 @@ private slots:
             const int smallest = edit == QStringLiteral("Edit3") ? *value : 0;
             const int largest = edit == QStringLiteral("Edit4") ? *value : 100;
             const QString notice = expectedRangeNotice(smallest, largest, 10);
-            QCOMPARE(w.sheet().cell(w.sheet().teacherCell).text, Prepared + QStringLiteral("Fatma"));
+            QCOMPARE(w.sheet().cell(w.sheet().teacherCellName).text, Prepared + QStringLiteral("Fatma"));
             if (notice.isEmpty()) {
                 QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + where));
                 QVERIFY(w.previewButton()->isEnabled());

@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(firstThreeColumns(window.sheet()), sheet);
         QCOMPARE(window.previewButton()->isEnabled(), conversion);
         QCOMPARE(window.printButton()->isEnabled(), conversion);
-        QCOMPARE(window.sheet().cell(window.sheet().teacherCell).text,
+        QCOMPARE(window.sheet().cell(window.sheet().teacherCellName).text,
                  conversion ? QStringLiteral("Hazırlayan: Ayşe") : QStringLiteral("Hazırlayan: Fatma"));
     }
 

@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(pageTexts(window.sheet()), generateRomen(20, expected));
         QVERIFY(window.previewButton()->isEnabled());
         QVERIFY(window.printButton()->isEnabled());
-        QCOMPARE(window.sheet().cell(window.sheet().teacherCell).text, QStringLiteral("Hazırlayan:   "));
-        QCOMPARE(window.sheet().cell(window.sheet().dateCell).text, QString());
+        QCOMPARE(window.sheet().cell(window.sheet().teacherCellName).text, QStringLiteral("Hazırlayan:   "));
+        QCOMPARE(window.sheet().cell(window.sheet().dateCellName).text, QString());
 
         // A new largest number withdraws preview and print until the next sheet.
         combo->setCurrentIndex(1);

@@ -1,4 +1,3 @@
-#include "Errors.h"
 #include "Page.h"
 #include "PageFrame.h"
 #include "PageRenderer.h"
@@ -45,7 +44,7 @@ private slots:
         QCOMPARE(page.cells().size(), 2);
         QCOMPARE(page.cells()[1].text, QStringLiteral("b"));
         QVERIFY(page.has(QStringLiteral("QRLabel1")));
-        QVERIFY_THROWS_EXCEPTION(VelnorError, page.cell(QStringLiteral("QRLabel9")));
+        QVERIFY(!page.has(QStringLiteral("QRLabel9")));
     }
 
     void autoWidthFollowsTheText()
@@ -158,7 +157,7 @@ private slots:
         QTest::newRow("rhythm") << int(FrameKind::Rhythmic) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 714, 32) << L{1060, 55, 408, 592};
         QTest::newRow("numbers, units") << int(FrameKind::NumbersUnits) << L{40, 424, 568} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 713, 33) << L{1064, 56, 408, 592};
         QTest::newRow("column page") << int(FrameKind::FourOpsColumn) << L{50, 424, 568} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1025, 713, 33) << L{1060, 56, 408, 592};
-        QTest::newRow("second page") << int(FrameKind::FourOpsSecond) << L{40, 424, 568} << 0 << QRect(0, 20, 721, 25) << QRect(0, 1020, 713, 33) << L{1055, 56, 408, 592};
+        QTest::newRow("second page") << int(FrameKind::FourOpsDivision) << L{40, 424, 568} << 0 << QRect(0, 20, 721, 25) << QRect(0, 1020, 713, 33) << L{1055, 56, 408, 592};
         QTest::newRow("side by side") << int(FrameKind::FourOpsSideBySide) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 714, 32) << L{1060, 55, 408, 592};
         QTest::newRow("fractions, decimals") << int(FrameKind::FractionsDecimals) << L{50, 434, 578} << 0 << QRect(30, 22, 721, 25) << QRect(24, 1032, 713, 33) << L{1064, 80, 432, 616};
         QTest::newRow("sudoku") << int(FrameKind::Sudoku) << L{70, 455, 595} << 48 << QRect(43, 74, 713, 25) << QRect(43, 1019, 714, 32) << L{1057, 97, 450, 634};
@@ -189,13 +188,13 @@ private slots:
         const Cell& ribbonBottom = page.cell(QStringLiteral("QRImageAlt"));
         QCOMPARE(QRect(ribbonBottom.left, ribbonBottom.top, ribbonBottom.width, ribbonBottom.height), bottom);
         QCOMPARE(ribbonBottom.picture, PictureId::RibbonBottom);
-        const QStringList footers{page.teacherCell, page.dateCell, QStringLiteral("QRLabelSite")};
+        const QStringList footers{page.teacherCellName, page.dateCellName, QStringLiteral("QRLabelSite")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(page.cell(footers[i]).top, footer[0]);
             QCOMPARE(page.cell(footers[i]).left, footer[i + 1]);
         }
-        QCOMPARE(page.cell(page.teacherCell).text, QString(15, QLatin1Char('.')));
-        QCOMPARE(page.cell(page.dateCell).text, QString(15, QLatin1Char('.')));
+        QCOMPARE(page.cell(page.teacherCellName).text, QString(15, QLatin1Char('.')));
+        QCOMPARE(page.cell(page.dateCellName).text, QString(15, QLatin1Char('.')));
         QCOMPARE(page.cell(QStringLiteral("QRLabelSite")).text, QStringLiteral("Velnor Matematik"));
     }
 
@@ -216,7 +215,7 @@ private slots:
     {
         QTest::addColumn<QString>("teacher");
         QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("teacherCell");
+        QTest::addColumn<QString>("teacherText");
         QTest::newRow("empty teacher gives an empty cell") << QString() << QStringLiteral("05/03/2010") << QString();
         QTest::newRow("blanks count as a name") << QStringLiteral("   ") << QString() << QStringLiteral("Hazırlayan:    ");
         QTest::newRow("kept as typed") << QStringLiteral(" <b>Ayşe</b> & Co ") << QStringLiteral("yarın") << QStringLiteral("Hazırlayan:  <b>Ayşe</b> & Co ");
@@ -225,12 +224,12 @@ private slots:
     {
         QFETCH(QString, teacher);
         QFETCH(QString, date);
-        QFETCH(QString, teacherCell);
+        QFETCH(QString, teacherText);
         Page page = framedPage(QStringLiteral("P"), FrameKind::Rhythmic);
         fillFooter(page, QStringLiteral("önceki"), QStringLiteral("önceki"));
         fillFooter(page, teacher, date);
-        QCOMPARE(page.cell(page.teacherCell).text, teacherCell);
-        QCOMPARE(page.cell(page.dateCell).text, date);
+        QCOMPARE(page.cell(page.teacherCellName).text, teacherText);
+        QCOMPARE(page.cell(page.dateCellName).text, date);
         QCOMPARE(page.cell(QStringLiteral("QRLabelSite")).text, QStringLiteral("Velnor Matematik"));
     }
 

@@ -91,19 +91,19 @@ private slots:
         w.teacherEdit()->setText(QStringLiteral("Ayşe"));
         w.dateEdit()->clear();
         w.generateButton()->click();
-        QCOMPARE(w.sheet().cell(w.sheet().teacherCell).text, QStringLiteral("Hazırlayan: Ayşe"));
-        QCOMPARE(w.sheet().cell(w.sheet().dateCell).text, QString());
+        QCOMPARE(w.sheet().cell(w.sheet().teacherCellName).text, QStringLiteral("Hazırlayan: Ayşe"));
+        QCOMPARE(w.sheet().cell(w.sheet().dateCellName).text, QString());
         QVERIFY(w.previewButton()->isEnabled() && w.printButton()->isEnabled());
 
         // Editing afterwards changes nothing until the next sheet.
         w.teacherEdit()->setText(QStringLiteral("Mehmet"));
         w.printButton()->click();
-        QCOMPARE(w.sheet().cell(w.sheet().teacherCell).text, QStringLiteral("Hazırlayan: Ayşe"));
+        QCOMPARE(w.sheet().cell(w.sheet().teacherCellName).text, QStringLiteral("Hazırlayan: Ayşe"));
 
         w.accept = false;
         w.generateButton()->click();
         QVERIFY(!w.previewButton()->isEnabled() && !w.printButton()->isEnabled());
-        QCOMPARE(w.sheet().cell(w.sheet().teacherCell).text, QStringLiteral("Hazırlayan: Mehmet"));
+        QCOMPARE(w.sheet().cell(w.sheet().teacherCellName).text, QStringLiteral("Hazırlayan: Mehmet"));
     }
 
     void printUsesTheChosenCopiesThenOne()
