@@ -73,8 +73,6 @@ QString horizontalName(int slot);
 namespace SideBySidePage {
 constexpr int RowCount = 100;
 QString cellName(int tableRow);
-// Column 1..4 and position 1..25 of a table row on the page.
-QPoint placeOf(int tableRow);
 }
 
 // The three pages of the window, with their frames and every cell placed.

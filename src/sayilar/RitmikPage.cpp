@@ -1,55 +1,61 @@
 #include "RitmikPage.h"
 
 #include "PageFrame.h"
+#include "PageGrid.h"
 #include "RitmikGenerators.h"
 
 namespace {
 
-int boxNumber(int row, int column)
+// The first four columns keep the numbering of the four-column design; the
+// other six were added after it, column by column.
+QString boxName(const GridSlot& s)
 {
-    switch (column) {
-    case 1: return row;
-    case 2: return 25 + row;
-    case 3: return row <= 10 ? 89 + row : 64 + row;
-    case 4:
-        // The same irregular order as the Roman sheet's last column, from the same design.
-        if (row <= 14)
-            return 75 - row;
-        if (row == 15)
-            return 51;
-        if (row <= 24)
-            return 76 - row;
-        return 100;
-    default: return 100 + 25 * (column - 5) + row;
-    }
+    const auto [column, row] = s.place;
+    if (column <= 4)
+        return numberedName("QRRichText", fourColumnDesign()[column - 1][row - 1]);
+    return numberedName("QRRichText", 100 + 25 * (column - 5) + row);
 }
+
+QPoint boxOrigin(GridPlace p)
+{
+    const int top = p.row == 1 ? 53 : p.row == 25 ? 1013 : 98 + 40 * (p.row - 2);
+    return {10 + 70 * (p.column - 1), top};
+}
+
+const PageGrid& ritmikGrid()
+{
+    static const PageGrid grid = [] {
+        PageGrid g(GridOrder::downColumns(10, 25), boxOrigin);
+        Cell box = richTextCell({}, 0, 0, 60, 20);
+        box.font = {QStringLiteral("Arial"), 19, false, false};
+        box.frame = FrameLeft | FrameRight | FrameBottom;
+        g.addRole(box, boxName);
+        // The three boxes the sheet fills centre their numbers.
+        g.setAdjust([](Cell& c, const GridSlot& s, int) {
+            if (s.place.column <= 3)
+                c.align = CellAlign::Centre;
+        });
+        return g;
+    }();
+    return grid;
+}
+
+int slotAt(int row, int column) { return ritmikGrid().order().slotAt({column, row}); }
 
 }
 
-QString ritmikBoxName(int row, int column)
-{
-    return QStringLiteral("QRRichText%1").arg(boxNumber(row, column));
-}
+QString ritmikBoxName(int row, int column) { return ritmikGrid().name(slotAt(row, column)); }
 
 QRect ritmikBoxRect(int row, int column)
 {
-    const int top = row == 1 ? 53 : row == 25 ? 1013 : 98 + 40 * (row - 2);
-    return {10 + 70 * (column - 1), top, 60, 20};
+    const Cell box = ritmikGrid().designed(slotAt(row, column));
+    return {box.left, box.top, box.width, box.height};
 }
 
 Page ritmikPage()
 {
     Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::Rhythmic);
-    for (int column = 1; column <= 10; ++column) {
-        for (int row = 1; row <= 25; ++row) {
-            const QRect r = ritmikBoxRect(row, column);
-            Cell box = richTextCell(ritmikBoxName(row, column), r.left(), r.top(), r.width(), r.height());
-            box.font = {QStringLiteral("Arial"), 19, false, false};
-            box.align = column <= 3 ? CellAlign::Centre : CellAlign::Left;
-            box.frame = FrameLeft | FrameRight | FrameBottom;
-            page.add(box);
-        }
-    }
+    ritmikGrid().addTo(page);
     return page;
 }
 

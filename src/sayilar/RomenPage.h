@@ -1,17 +1,12 @@
 #pragma once
 
 #include "Page.h"
+#include "PageGrid.h"
 
-#include <QRect>
 #include <QStringList>
-#include <array>
 
-// The problem numbers of each column of the Roman sheet, top to bottom.
-using RomenColumns = std::array<std::array<int, 25>, 4>;
-const RomenColumns& romenColumns();
-
-// Where QRRichText<k> sits, in content pixels.
-QRect romenCellRect(int k);
+// The Roman sheet's 100 problem cells in four columns of 25 and its three column rules.
+const PageGrid& romenGrid();
 
 // The Roman-numerals page: the frame, 100 problem cells and three column rules.
 Page romenPage();

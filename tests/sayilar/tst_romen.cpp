@@ -143,7 +143,7 @@ private slots:
     void everyProblemHasOneCellAndTheRulesSeparateColumns()
     {
         QSet<int> seen;
-        for (const auto& column : romenColumns())
+        for (const auto& column : fourColumnDesign())
             for (int k : column)
                 seen.insert(k);
         QCOMPARE(seen.size(), 100);
