@@ -12,30 +12,6 @@ namespace Cat = DortIslemCatalogue;
 
 namespace {
 
-WorksheetFrame windowFrame()
-{
-    WorksheetFrame f;
-    f.panel2Caption = QStringLiteral("Yayın tarihi: 11/03/2012  ");
-    f.teacherLabel = QStringLiteral("Öğretmen");
-    f.copiesLabel = QStringLiteral("Yazdırma sayısı (Kopya)");
-    f.copiesCombo = QStringLiteral("ComboBox5");
-    f.copiesLabelName = QStringLiteral("Label7");
-    f.generateEnabledAtStart = false;
-    f.teacherLabelAt = {8, 187};
-    f.teacherEditAt = {64, 183};
-    f.dateLabelAt = {8, 163};
-    f.dateEditAt = {64, 159};
-    f.editWidth = 160;
-    f.copiesLabelAt = {252, 136};
-    f.copiesComboAt = {416, 132};
-    f.copiesWidth = 42;
-    f.generate = {243, 155, 80, 25};
-    f.preview = {329, 155, 60, 25};
-    f.print = {395, 155, 65, 25};
-    f.panel2 = {8, 216, 455, 17};
-    return f;
-}
-
 // The 25 March greeting on the column page's site label.
 const char* const Greeting = "Merhaba";
 
@@ -61,8 +37,7 @@ void showSetting(QLabel* label, QComboBox* combo, const KindSetting& setting)
 }
 
 TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
-    : WorksheetWindow(QStringLiteral("FormVelnorAltAltaTamSayfa"), QStringLiteral("Dört İşlemler"), 471, 241,
-                      windowFrame())
+    : WorksheetWindow(frameRow(FrameRow::DortIslem))
     , QuickRep1(makeColumnPage())
     , QuickRep2(makeDivisionPage())
     , QuickRepYanyana(makeSideBySidePage())
@@ -77,11 +52,6 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
     boldLabel("Label8", "Düzen", {8, 91});
     boldLabel("Label9", "Boşluk", {8, 115});
     boldLabel("Label10", "Sayfa", {8, 139});
-    for (const char* name : {"Label3", "Label4"}) {
-        QLabel* label = findChild<QLabel*>(QString::fromLatin1(name));
-        label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, true));
-        label->adjustSize();
-    }
 
     ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 160, Cat::operations(), -1);
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 63}, 160, {}, -1);
@@ -114,7 +84,6 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
 
 void TFormVelnorAltAltaTamSayfa::FormCreate()
 {
-    QuickRep1.copies = QuickRep2.copies = QuickRepYanyana.copies = 1;
     generateButton()->setEnabled(false);
     withdrawSheet();
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, copiesCombo(), Label5, Label6, Label7})
@@ -312,21 +281,6 @@ void TFormVelnorAltAltaTamSayfa::showAnswers()
 
 Page& TFormVelnorAltAltaTamSayfa::answerKeyPage() { return divisionChosen() ? QuickRep2 : QuickRep1; }
 
-void TFormVelnorAltAltaTamSayfa::printPage(Page& page, int copies)
-{
-    struct Reset {
-        QVector<Page*> pages;
-        ~Reset()
-        {
-            for (Page* p : pages)
-                p->copies = 1;
-        }
-    } reset{pages()};
-    for (Page* p : reset.pages)
-        p->copies = copies;
-    printCopies(page, copies);
-}
-
 void TFormVelnorAltAltaTamSayfa::ButtonBakClick()
 {
     clearAnswersForTheSheet();
@@ -336,7 +290,7 @@ void TFormVelnorAltAltaTamSayfa::ButtonBakClick()
 void TFormVelnorAltAltaTamSayfa::ButtonYazdirClick()
 {
     clearAnswersForTheSheet();
-    printPage(currentPage(), toInt(copiesCombo()->currentText()));
+    printWithChosenCopies(currentPage());
 }
 
 void TFormVelnorAltAltaTamSayfa::ButtonCevapClick()
@@ -349,5 +303,5 @@ void TFormVelnorAltAltaTamSayfa::ButtonCYazdirClick()
 {
     showAnswers();
     // The key goes out once, whatever the copies combo shows.
-    printPage(answerKeyPage(), 1);
+    PageOutput::current().print(answerKeyPage(), 1);
 }

@@ -69,7 +69,4 @@ private:
     void clearAnswersForTheSheet();
     void showAnswers();
     Page& answerKeyPage();
-    // Prints one job of the page; every page's copy count is the given number
-    // during the job and 1 again afterwards, also when the job fails.
-    void printPage(Page& page, int copies);
 };

@@ -4,8 +4,7 @@
 #include "RandomSource.h"
 
 TFormVelnorKesirAlistirma::TFormVelnorKesirAlistirma()
-    : SinglePageWindow(QStringLiteral("FormVelnorKesirAlistirma"), QStringLiteral("Kesir Alıştırmaları"), 200, 247,
-                       fractionWindowFrame(QStringLiteral("Yapım tarihi: 29/02/2012"), 200, 247),
+    : SinglePageWindow(frameRow(FrameRow::KesirAlistirma),
                        framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals))
 {
     RandomSource::process().randomize();

@@ -3,8 +3,7 @@
 #include "PageFrame.h"
 
 TFormVelnorOlculer::TFormVelnorOlculer()
-    : SinglePageWindow(QStringLiteral("FormVelnorOlculer"), QStringLiteral("Ölçüler"), 205, 249,
-                       numberWindowFrame(QStringLiteral("Yayın tarihi: 15/04/2013")),
+    : SinglePageWindow(frameRow(FrameRow::Olculer),
                        framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits))
 {
 }

@@ -4,8 +4,7 @@
 #include "RandomSource.h"
 
 TFormVelnorOndalik::TFormVelnorOndalik()
-    : SinglePageWindow(QStringLiteral("FormVelnorOndalik"), QStringLiteral("Ondalık Sayılar"), 248, 254,
-                       fractionWindowFrame(QStringLiteral("Yapım tarihi: 24/04/2013"), 248, 254),
+    : SinglePageWindow(frameRow(FrameRow::Ondalik),
                        framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals))
 {
     RandomSource::process().randomize();

@@ -6,27 +6,6 @@
 #include "RitmikPage.h"
 
 namespace {
-WorksheetFrame windowFrame()
-{
-    WorksheetFrame f;
-    f.panel2Caption = QStringLiteral("Yayın tarihi: 22/01/2010");
-    f.teacherLabel = QStringLiteral("Öğrtm.");
-    f.generateEnabledAtStart = true;
-    f.teacherLabelAt = {15, 265};
-    f.teacherEditAt = {60, 266};
-    f.dateLabelAt = {15, 289};
-    f.dateEditAt = {60, 290};
-    f.editWidth = 140;
-    f.copiesLabelAt = {13, 322};
-    f.copiesComboAt = {135, 317};
-    f.copiesWidth = 60;
-    f.generate = QRect{15, 341, 75, 25};
-    f.preview = QRect{98, 341, 50, 25};
-    f.print = QRect{155, 341, 50, 25};
-    f.panel2 = QRect{15, 373, 179, 17};
-    return f;
-}
-
 const char* const StepCaptions[11] = {"",       "1'er",  "2'şer", "3'er", "4'er", "5'er",
                                       "6'şar", "7'şer", "8'er",  "9'ar", "10'ar"};
 const QPoint StepPlaces[11] = {{},        {32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
@@ -34,8 +13,7 @@ const QPoint StepPlaces[11] = {{},        {32, 39},  {32, 62},  {32, 85},  {32, 
 }
 
 TFormVelnorRitmik::TFormVelnorRitmik()
-    : SinglePageWindow(QStringLiteral("FormVelnorRitmik"), QStringLiteral("Ritmik Sayılar"), 209, 395, windowFrame(),
-                       ritmikPage())
+    : SinglePageWindow(frameRow(FrameRow::Ritmik), ritmikPage())
 {
     const QFont optionFont = windowFont(QStringLiteral("Comic Sans MS"), 13, true);
     auto label = [&](const QString& name, const QString& text, QPoint at) { addLabel(name, text, at)->setFont(optionFont); };
@@ -57,10 +35,6 @@ TFormVelnorRitmik::TFormVelnorRitmik()
     label(QStringLiteral("Label7"), QStringLiteral("Biçim:"), {15, 238});
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 239}, 140,
                          {QStringLiteral("Sadece katlar olsun"), QStringLiteral("Karışık olsun")}, 1);
-    // The frame's teacher and date labels share the option labels' font here.
-    for (const char* name : {"Label3", "Label4"})
-        if (auto* frameLabel = findChild<QLabel*>(QString::fromLatin1(name)))
-            frameLabel->setFont(optionFont);
 }
 
 void TFormVelnorRitmik::ButtonHazirlaClick()

@@ -3,8 +3,7 @@
 #include "PageFrame.h"
 
 TFormVelnorSayilar::TFormVelnorSayilar()
-    : SinglePageWindow(QStringLiteral("FormVelnorSayilar"), QStringLiteral("Sayı Alıştırmaları"), 205, 248,
-                       numberWindowFrame(QStringLiteral("Yayın tarihi: 02/06/2009")),
+    : SinglePageWindow(frameRow(FrameRow::Sayilar),
                        framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits))
 {
 }

@@ -78,9 +78,6 @@ public:
     bool has(const QString& name) const { return index_.contains(name); }
     const QVector<Cell>& cells() const { return cells_; }
 
-    // The copy count the next print uses; 1 except during a print.
-    int copies = 1;
-
     // The names of the frame's footer cells, filled after every generation.
     QString teacherCellName;
     QString dateCellName;

@@ -229,10 +229,10 @@ void QtPageOutput::preview(const Page& page)
     dialog.exec();
 }
 
-void QtPageOutput::print(const Page& page)
+void QtPageOutput::print(const Page& page, int copies)
 {
     auto attempt = std::make_shared<PrintAttempt>();
-    attempt->pdf = pagePdf(page, page.copies);
+    attempt->pdf = pagePdf(page, copies);
     attempt->title = page.name().toUtf8();
     if (!wholePdf(attempt->pdf))
         throw PrintError(QStringLiteral("Yazdırılacak sayfa hazırlanamadı."));
@@ -274,7 +274,7 @@ void RecordingOutput::preview(const Page& page)
         echo(QStringLiteral("preview: %1").arg(page.name()));
 }
 
-void RecordingOutput::print(const Page& page)
+void RecordingOutput::print(const Page& page, int copies)
 {
     if (failNextPrint) {
         failNextPrint = false;
@@ -282,22 +282,12 @@ void RecordingOutput::print(const Page& page)
     }
     if (!printDir.isEmpty()) {
         const QString file = QDir(printDir).filePath(QStringLiteral("%1-%2.pdf").arg(page.name()).arg(jobs.size() + 1));
-        if (const SaveResult written = writePagePdf(page, file, page.copies); !written) {
+        if (const SaveResult written = writePagePdf(page, file, copies); !written) {
             writeFailure = written.english();
             throw WriteError(written.turkish());
         }
     }
-    jobs.append({page.name(), page.copies});
+    jobs.append({page.name(), copies});
     if (echo)
-        echo(QStringLiteral("print: %1 copies %2").arg(page.name()).arg(page.copies));
-}
-
-void printCopies(Page& page, int copies)
-{
-    struct Reset {
-        Page& page;
-        ~Reset() { page.copies = 1; }
-    } reset{page};
-    page.copies = copies;
-    PageOutput::current().print(page);
+        echo(QStringLiteral("print: %1 copies %2").arg(page.name()).arg(copies));
 }

@@ -13,9 +13,9 @@ public:
     virtual ~PageOutput() = default;
     // Shows the page as it now stands; returns when the preview is closed.
     virtual void preview(const Page& page) = 0;
-    // Prints page.copies copies of the page in one job; throws PrintError
+    // Prints that many copies of the page in one job; throws PrintError
     // when the job cannot be made.
-    virtual void print(const Page& page) = 0;
+    virtual void print(const Page& page, int copies) = 0;
 
     static PageOutput& current();
     static void install(PageOutput* output);
@@ -25,7 +25,7 @@ public:
 class QtPageOutput : public PageOutput {
 public:
     void preview(const Page& page) override;
-    void print(const Page& page) override;
+    void print(const Page& page, int copies) override;
 };
 
 // Records jobs and previews; optionally writes each job as DIR/PAGE-N.pdf.
@@ -37,7 +37,7 @@ public:
     };
 
     void preview(const Page& page) override;
-    void print(const Page& page) override;
+    void print(const Page& page, int copies) override;
 
     QList<Job> jobs;
     QStringList previews;
@@ -49,7 +49,3 @@ public:
     QString writeFailure;
     std::function<void(const QString&)> echo;
 };
-
-// The one print step every window uses: the copy count is N during the job
-// and 1 again afterwards, whether the job went through or not.
-void printCopies(Page& page, int copies);

@@ -1,40 +1,17 @@
 #pragma once
 
 #include "VelnorForm.h"
+#include "WorksheetFrames.h"
 
 #include <initializer_list>
 #include <memory>
-
-// The window-side frame every worksheet window carries, and where it sits.
-struct WorksheetFrame {
-    QString panel2Caption;
-    QString teacherLabel = QStringLiteral("Öğrtm.");
-    QString copiesLabel = QStringLiteral("Yazdırma sayısı (Kopya) :");
-    QString copiesCombo = QStringLiteral("ComboBox4");
-    QString copiesLabelName = QStringLiteral("Label6");
-    QString generateButton = QStringLiteral("ButtonHazirla");
-    QString generateCaption = QStringLiteral("Yeni Hazırla");
-    QString previewButton = QStringLiteral("ButtonBak");
-    QString printButton = QStringLiteral("ButtonYazdir");
-    QString printTooltip;
-    bool generateEnabledAtStart = true;
-
-    QPoint teacherLabelAt, teacherEditAt;
-    QPoint dateLabelAt, dateEditAt;
-    int editWidth = 121;
-    QPoint copiesLabelAt, copiesComboAt;
-    int copiesWidth = 50;
-    QRect generate, preview, print;
-    QRect panel1, panel2;
-};
 
 // The frame steps every worksheet window shares: creation, activation,
 // the footer after generating, "Bak" and "Yazdır".
 class WorksheetWindow : public VelnorForm {
     Q_OBJECT
 public:
-    WorksheetWindow(const QString& instanceName, const QString& caption, int clientWidth, int clientHeight,
-                    const WorksheetFrame& frame);
+    explicit WorksheetWindow(const WorksheetFrame& frame);
 
     void FormActivate() override;
     virtual void ButtonHazirlaClick() = 0;
@@ -58,7 +35,7 @@ protected:
     void fillFooters(std::initializer_list<Page*> pages);
     void setSheetReady(bool ready);
     // Prints the page with the number chosen in the copies combo.
-    void printWithChosenCopies(Page& page);
+    void printWithChosenCopies(const Page& page);
 
 private:
     QLineEdit* teacherEdit_ = nullptr;
@@ -69,12 +46,6 @@ private:
     QPushButton* printButton_ = nullptr;
 };
 
-// The frame of the fraction and decimal windows, which name and place
-// their controls alike.
-WorksheetFrame fractionWindowFrame(const QString& panel2Caption, int clientWidth, int clientHeight);
-// The frame of the number-exercise and measurement windows.
-WorksheetFrame numberWindowFrame(const QString& panel2Caption);
-
 // The 40 items of every copies combo.
 QStringList copiesItems();
 
@@ -82,8 +53,7 @@ QStringList copiesItems();
 class SinglePageWindow : public WorksheetWindow {
     Q_OBJECT
 public:
-    SinglePageWindow(const QString& instanceName, const QString& caption, int clientWidth, int clientHeight,
-                     const WorksheetFrame& frame, const Page& page);
+    SinglePageWindow(const WorksheetFrame& frame, const Page& page);
     ~SinglePageWindow() override;
 
     Page& sheet() { return *page_; }

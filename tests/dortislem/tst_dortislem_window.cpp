@@ -370,10 +370,6 @@ private slots:
                     QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(k)).text, expected);
             }
         };
-        auto copiesAtRest = [&] {
-            for (Page* p : w.pages())
-                QCOMPARE(p->copies, 1);
-        };
         answers(false);
         w.copiesCombo()->setCurrentIndex(4);
 
@@ -389,14 +385,12 @@ private slots:
         QCOMPARE(seams.output.jobs[0].page, page);
         QCOMPARE(seams.output.jobs[0].copies, 1);
         answers(true);
-        copiesAtRest();
 
         click(w.printButton());
         QCOMPARE(seams.output.jobs.size(), 2);
         QCOMPARE(seams.output.jobs[1].page, page);
         QCOMPARE(seams.output.jobs[1].copies, 5);
         answers(false);
-        copiesAtRest();
 
         click(w.ButtonCevap);
         click(w.previewButton());
@@ -404,8 +398,9 @@ private slots:
         answers(false);
     }
 
-    // A failed print still leaves every copy count at 1.
-    void copyCountsReturnToOneAfterAFailedPrint()
+    // A failed print leaves nothing behind: the next sheet print takes the
+    // chosen number again and the answer key still goes out once.
+    void aFailedPrintLeavesTheCopyNumbersAlone()
     {
         ScriptedSeams seams;
         TFormVelnorAltAltaTamSayfa w;
@@ -416,8 +411,12 @@ private slots:
         seams.output.failNextPrint = true;
         click(w.printButton());
         QVERIFY(seams.dialogs.log.last().startsWith(QStringLiteral("error: ")));
-        for (Page* p : w.pages())
-            QCOMPARE(p->copies, 1);
+        QVERIFY(seams.output.jobs.isEmpty());
+        click(w.ButtonCYazdir);
+        click(w.printButton());
+        QCOMPARE(seams.output.jobs.size(), 2);
+        QCOMPARE(seams.output.jobs[0].copies, 1);
+        QCOMPARE(seams.output.jobs[1].copies, 3);
     }
 
     // "Bak" and "Yazdır" use the page of the last sheet; the answer key only a whole-page column or division sheet.

@@ -98,7 +98,6 @@ class TestCupsPrinting : public QObject {
         QCOMPARE(real->dialogs.log.size(), 1);
         QVERIFY2(real->dialogs.log[0].startsWith(QStringLiteral("error: ")), qPrintable(real->dialogs.log[0]));
         QVERIFY2(real->dialogs.log[0].contains(fragment), qPrintable(real->dialogs.log[0]));
-        QCOMPARE(romen->currentPage().copies, 1);
         // The sheet is still there to preview or print again.
         QVERIFY(romen->printButton()->isEnabled() && romen->previewButton()->isEnabled());
         QCOMPARE(romen->currentPage().cell(QStringLiteral("QRRichText1")).text, sheetText);
@@ -133,7 +132,6 @@ private slots:
         romen->copiesCombo()->setCurrentIndex(2);
         romen->printButton()->click();
         QCOMPARE(real->dialogs.log, QStringList());
-        QCOMPARE(romen->currentPage().copies, 1);
         const QString out = nextOutput(before);
         QVERIFY2(!out.isEmpty(), "no CUPS-PDF output appeared");
         const PdfFacts facts = pdfInfo(out);
@@ -191,8 +189,6 @@ private slots:
         const QString sheet = nextOutput(before);
         QVERIFY2(!sheet.isEmpty(), "no CUPS-PDF output appeared for the sheet");
         QCOMPARE(pdfInfo(sheet).pages, 3);
-        for (Page* page : dort->pages())
-            QCOMPARE(page->copies, 1);
     }
 
     void disabledQueue()

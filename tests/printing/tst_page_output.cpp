@@ -127,7 +127,6 @@ private slots:
             QVERIFY2(ticks.size() >= 10 && ticks.first() < 1500,
                      qPrintable(QStringLiteral("%1 timer events while waiting %2 ms").arg(ticks.size()).arg(took)));
         QCOMPARE(romen->sheet().cell(QStringLiteral("QRRichText1")).text, sheet);
-        QCOMPARE(romen->sheet().copies, 1);
         QVERIFY(romen->printButton()->isEnabled() && romen->previewButton()->isEnabled());
     }
 

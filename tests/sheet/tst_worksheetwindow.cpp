@@ -13,8 +13,7 @@ namespace {
 class SampleWindow : public SinglePageWindow {
 public:
     SampleWindow()
-        : SinglePageWindow(QStringLiteral("SampleWindow"), QStringLiteral("Örnek"), 200, 200, frame(),
-                           framedPage(QStringLiteral("QuickRepSample"), FrameKind::ClocksRoman))
+        : SinglePageWindow(frame(), framedPage(QStringLiteral("QuickRepSample"), FrameKind::ClocksRoman))
     {
         sheet().add(richTextCell(QStringLiteral("QRRichText1"), 10, 60, 100, 20));
     }
@@ -22,13 +21,14 @@ public:
     static WorksheetFrame frame()
     {
         WorksheetFrame f;
+        f.instanceName = QStringLiteral("SampleWindow");
+        f.caption = QStringLiteral("Örnek");
+        f.client = {200, 200};
         f.panel2Caption = QStringLiteral("Yayın tarihi: 01/01/2010");
-        f.teacherLabelAt = {5, 40};
-        f.teacherEditAt = {50, 40};
-        f.dateLabelAt = {5, 65};
-        f.dateEditAt = {50, 65};
-        f.copiesLabelAt = {5, 90};
-        f.copiesComboAt = {140, 90};
+        f.generateEnabledAtStart = true;
+        f.teacherAt = {{5, 40}, {50, 40}};
+        f.dateAt = {{5, 65}, {50, 65}};
+        f.copiesAt = {{5, 90}, {140, 90}};
         f.generate = {5, 120, 75, 25};
         f.preview = {85, 120, 50, 25};
         f.print = {140, 120, 50, 25};
@@ -116,7 +116,6 @@ private slots:
         QCOMPARE(seams.output.jobs.size(), 1);
         QCOMPARE(seams.output.jobs[0].page, QStringLiteral("QuickRepSample"));
         QCOMPARE(seams.output.jobs[0].copies, 5);
-        QCOMPARE(w.sheet().copies, 1);
     }
 
     void activationResetsTheCopies()
@@ -143,7 +142,6 @@ private slots:
         w.printButton()->click();
         QCOMPARE(seams.dialogs.log, QStringList{QStringLiteral("error: Yazıcıya ulaşılamadı.")});
         QVERIFY(seams.output.jobs.isEmpty());
-        QCOMPARE(w.sheet().copies, 1);
         QCOMPARE(w.sheet().cell(QStringLiteral("QRRichText1")).text, before);
         QVERIFY(w.printButton()->isEnabled());
         w.printButton()->click();

@@ -1,0 +1,117 @@
+#include "WorksheetFrames.h"
+
+#include <array>
+
+// Each row names only what differs from the defaults; g++ 12 warns about
+// every field a designated initialiser leaves at its default.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+// The fraction and decimal windows name their three buttons after the fraction window.
+const FrameButtons& fractionButtons()
+{
+    static const FrameButtons names{QStringLiteral("ButtonKesirHazirla"), QStringLiteral("ButtonKesirBak"),
+                                    QStringLiteral("ButtonKesirYazdir")};
+    return names;
+}
+
+const QString LongCopiesLabel = QStringLiteral("Yazdırma sayısı (Kopya) :");
+const QString FractionTooltip = QStringLiteral("Yazdırırken yarım kağıt kullanınız.");
+
+std::array<WorksheetFrame, FrameRowCount> makeRows()
+{
+    std::array<WorksheetFrame, FrameRowCount> rows{};
+    rows[std::size_t(FrameRow::Saat)] = {
+        .instanceName = QStringLiteral("FormVelnorSaat"), .caption = QStringLiteral("Saat"), .client = {203, 290},
+        .panel2Caption = QStringLiteral("Yayın tarihi: 23/01/2010"), .copiesLabel = LongCopiesLabel,
+        .generateEnabledAtStart = true,
+        .teacherAt = {{8, 160}, {60, 162}}, .dateAt = {{8, 185}, {60, 186}}, .editWidth = 135,
+        .copiesAt = {{8, 212}, {160, 213}}, .copiesWidth = 35,
+        .generate = {15, 237, 75, 25}, .preview = {100, 237, 45, 25}, .print = {151, 237, 45, 25},
+        .panel2 = {10, 268, 185, 17}};
+    rows[std::size_t(FrameRow::Romen)] = {
+        .instanceName = QStringLiteral("FormVelnorRomen"), .caption = QStringLiteral("Romen Rakamları"),
+        .client = {205, 199}, .panel2Caption = QStringLiteral("Yayın tarihi: 16/01/2010"),
+        .copiesLabel = LongCopiesLabel, .generateEnabledAtStart = true,
+        .teacherAt = {{5, 71}, {47, 66}}, .dateAt = {{5, 95}, {47, 90}}, .editWidth = 150,
+        .copiesAt = {{7, 122}, {137, 117}}, .copiesWidth = 55,
+        .generate = {9, 141, 75, 25}, .preview = {86, 141, 55, 25}, .print = {145, 141, 55, 25},
+        .panel2 = {9, 173, 187, 17}};
+    rows[std::size_t(FrameRow::Ritmik)] = {
+        .instanceName = QStringLiteral("FormVelnorRitmik"), .caption = QStringLiteral("Ritmik Sayılar"),
+        .client = {209, 395}, .panel2Caption = QStringLiteral("Yayın tarihi: 22/01/2010"),
+        .copiesLabel = LongCopiesLabel, .generateEnabledAtStart = true,
+        .editLabelFont = CellFont{QStringLiteral("Comic Sans MS"), 13, true, false},
+        .teacherAt = {{15, 265}, {60, 266}}, .dateAt = {{15, 289}, {60, 290}}, .editWidth = 140,
+        .copiesAt = {{13, 322}, {135, 317}}, .copiesWidth = 60,
+        .generate = {15, 341, 75, 25}, .preview = {98, 341, 50, 25}, .print = {155, 341, 50, 25},
+        .panel2 = {15, 373, 179, 17}};
+    rows[std::size_t(FrameRow::Sayilar)] = {
+        .instanceName = QStringLiteral("FormVelnorSayilar"), .caption = QStringLiteral("Sayı Alıştırmaları"),
+        .client = {205, 248}, .panel2Caption = QStringLiteral("Yayın tarihi: 02/06/2009"),
+        .teacherLabel = QStringLiteral("Öğretmen"), .copiesLabel = LongCopiesLabel,
+        .teacherAt = {{8, 124}, {56, 120}}, .dateAt = {{8, 148}, {56, 144}}, .editWidth = 140,
+        .copiesAt = {{8, 172}, {128, 168}}, .copiesWidth = 60,
+        .generate = {8, 192, 75, 25}, .preview = {85, 192, 55, 25}, .print = {144, 192, 55, 25},
+        .panel2 = {8, 224, 189, 17}};
+    rows[std::size_t(FrameRow::Olculer)] = {
+        .instanceName = QStringLiteral("FormVelnorOlculer"), .caption = QStringLiteral("Ölçüler"),
+        .client = {205, 249}, .panel2Caption = QStringLiteral("Yayın tarihi: 15/04/2013"),
+        .teacherLabel = QStringLiteral("Öğretmen"), .copiesLabel = LongCopiesLabel,
+        .teacherAt = {{8, 124}, {56, 120}}, .dateAt = {{8, 148}, {56, 144}}, .editWidth = 140,
+        .copiesAt = {{8, 172}, {128, 168}}, .copiesWidth = 60,
+        .generate = {8, 192, 75, 25}, .preview = {85, 192, 55, 25}, .print = {144, 192, 55, 25},
+        .panel2 = {8, 224, 189, 17}};
+    rows[std::size_t(FrameRow::Kesir)] = {
+        .instanceName = QStringLiteral("FormVelnorKesir"), .caption = QStringLiteral("Velnor Kesir"),
+        .client = {198, 249}, .panel2Caption = QStringLiteral("Yapım tarihi: 08/04/2008"),
+        .buttons = fractionButtons(), .printTooltip = FractionTooltip,
+        .teacherAt = {{8, 112}, {56, 108}}, .dateAt = {{8, 136}, {56, 132}}, .editWidth = 134,
+        .copiesAt = {{8, 160}, {140, 156}}, .copiesWidth = 50,
+        .generate = {8, 190, 75, 25}, .preview = {88, 190, 50, 25}, .print = {142, 190, 50, 25},
+        .panel2 = {8, 226, 182, 17}};
+    rows[std::size_t(FrameRow::KesirAlistirma)] = {
+        .instanceName = QStringLiteral("FormVelnorKesirAlistirma"), .caption = QStringLiteral("Kesir Alıştırmaları"),
+        .client = {200, 247}, .panel2Caption = QStringLiteral("Yapım tarihi: 29/02/2012"),
+        .buttons = fractionButtons(), .printTooltip = FractionTooltip,
+        .teacherAt = {{8, 112}, {56, 108}}, .dateAt = {{8, 136}, {56, 132}}, .editWidth = 136,
+        .copiesAt = {{8, 160}, {142, 156}}, .copiesWidth = 50,
+        .generate = {8, 190, 75, 25}, .preview = {88, 190, 50, 25}, .print = {142, 190, 50, 25},
+        .panel2 = {8, 224, 184, 17}};
+    rows[std::size_t(FrameRow::Ondalik)] = {
+        .instanceName = QStringLiteral("FormVelnorOndalik"), .caption = QStringLiteral("Ondalık Sayılar"),
+        .client = {248, 254}, .panel2Caption = QStringLiteral("Yapım tarihi: 24/04/2013"),
+        .buttons = fractionButtons(), .printTooltip = FractionTooltip,
+        .teacherAt = {{8, 112}, {56, 108}}, .dateAt = {{8, 136}, {56, 132}}, .editWidth = 184,
+        .copiesAt = {{8, 160}, {190, 156}}, .copiesWidth = 50,
+        .generate = {8, 190, 75, 25}, .preview = {88, 190, 50, 25}, .print = {142, 190, 50, 25},
+        .panel2 = {8, 231, 232, 17}};
+    rows[std::size_t(FrameRow::DortIslem)] = {
+        .instanceName = QStringLiteral("FormVelnorAltAltaTamSayfa"), .caption = QStringLiteral("Dört İşlemler"),
+        .client = {471, 241}, .panel2Caption = QStringLiteral("Yayın tarihi: 11/03/2012  "),
+        .teacherLabel = QStringLiteral("Öğretmen"), .copiesCombo = QStringLiteral("ComboBox5"),
+        .copiesLabelName = QStringLiteral("Label7"),
+        .editLabelFont = CellFont{QStringLiteral("MS Sans Serif"), 11, true, false},
+        .teacherAt = {{8, 187}, {64, 183}}, .dateAt = {{8, 163}, {64, 159}}, .editWidth = 160,
+        .copiesAt = {{252, 136}, {416, 132}}, .copiesWidth = 42,
+        .generate = {243, 155, 80, 25}, .preview = {329, 155, 60, 25}, .print = {395, 155, 65, 25},
+        .panel2 = {8, 216, 455, 17}};
+    rows[std::size_t(FrameRow::Sudoku)] = {
+        .instanceName = QStringLiteral("Sudoku"), .caption = QStringLiteral("Sudoku"), .client = {219, 225},
+        .panel2Caption = QStringLiteral("Yayın tarihi: 04/03/2012  "), .teacherLabel = QStringLiteral("Hazırlayan"),
+        .copiesCombo = QStringLiteral("ComboBox1"), .generateCaption = QStringLiteral("4X4 Hazırla"),
+        .teacherAt = {{8, 70}, {76, 66}}, .dateAt = {{8, 44}, {76, 40}}, .editWidth = 135,
+        .copiesAt = {{8, 96}, {160, 92}}, .copiesWidth = 51,
+        .generate = {8, 124, 98, 25}, .preview = {113, 124, 98, 25}, .print = {113, 155, 98, 25},
+        .panel2 = {8, 200, 203, 17}};
+    return rows;
+}
+
+}
+
+const WorksheetFrame& frameRow(FrameRow row)
+{
+    static const std::array<WorksheetFrame, FrameRowCount> rows = makeRows();
+    return rows[std::size_t(row)];
+}
