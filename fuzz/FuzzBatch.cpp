@@ -17,6 +17,7 @@
 #include "RandomSource.h"
 #include "Startup.h"
 #include "Today.h"
+#include "UserActions.h"
 #include "VelnorApplication.h"
 #include "VelnorForm.h"
 
@@ -86,15 +87,11 @@ QString typedText(Bytes& in)
     return text;
 }
 
-template <class T>
-bool usable(T* w, VelnorForm* form)
+bool usable(QObject* control, VelnorForm* form)
 {
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+    if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
         return false;
-    if constexpr (std::is_base_of_v<QWidget, T>)
-        return w->isVisibleTo(form) && w->isEnabledTo(form);
-    else
-        return w->isEnabled();
+    return UserActions(*form).usable(control);
 }
 
 // A window first, then one of its usable controls of kind T, so that the

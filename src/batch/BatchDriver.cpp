@@ -7,6 +7,7 @@
 #include "SafeFile.h"
 #include "Startup.h"
 #include "Today.h"
+#include "UserActions.h"
 #include "VelnorForm.h"
 
 #include <QAction>
@@ -150,21 +151,6 @@ VelnorForm* BatchDriver::window(const QString& name) const
     return form;
 }
 
-QObject* BatchDriver::control(const QString& dotted, VelnorForm** owner) const
-{
-    const int dot = int(dotted.indexOf(QLatin1Char('.')));
-    if (dot <= 0)
-        refuse(QStringLiteral("'%1' is not WINDOW.CONTROL").arg(dotted));
-    VelnorForm* form = window(dotted.left(dot));
-    if (owner)
-        *owner = form;
-    const QString name = dotted.mid(dot + 1);
-    QObject* found = form->findChild<QObject*>(name);
-    if (!found)
-        refuse(QStringLiteral("unknown control %1 in %2").arg(name, form->objectName()));
-    return found;
-}
-
 void BatchDriver::action(const QStringList& args, int& i)
 {
     const QString verb = args[i++];
@@ -173,11 +159,20 @@ void BatchDriver::action(const QStringList& args, int& i)
             refuse(QStringLiteral("%1 needs %2").arg(verb, QString::fromLatin1(what)));
         return args[i++];
     };
-    auto usable = [](QWidget* w, VelnorForm* form) {
-        if (!w->isEnabledTo(form) || !w->isEnabled())
-            refuse(QStringLiteral("%1 is disabled").arg(w->objectName()));
-        if (!w->isVisibleTo(form))
-            refuse(QStringLiteral("%1 is hidden").arg(w->objectName()));
+    auto carriedOut = [](const ActionResult& result) {
+        if (!result.done())
+            refuse(result.reason);
+    };
+    // The control must exist before the action's other arguments are read.
+    auto reached = [&](const char* what) {
+        const QString dotted = arg(what);
+        const int dot = int(dotted.indexOf(QLatin1Char('.')));
+        if (dot <= 0)
+            refuse(QStringLiteral("'%1' is not WINDOW.CONTROL").arg(dotted));
+        VelnorForm* form = window(dotted.left(dot));
+        const QString name = dotted.mid(dot + 1);
+        carriedOut(UserActions(*form).reach(name, ControlKind::Any));
+        return std::pair{form, name};
     };
 
     if (verb == QLatin1String("show")) {
@@ -186,37 +181,18 @@ void BatchDriver::action(const QStringList& args, int& i)
         // No event loop runs here, so the activation is made by hand.
         form->FormActivate();
     } else if (verb == QLatin1String("choose")) {
-        VelnorForm* form = nullptr;
-        auto* combo = qobject_cast<QComboBox*>(control(arg("WINDOW.CONTROL"), &form));
-        const QString text = arg("TEXT");
-        if (!combo)
-            refuse(QStringLiteral("%1 is not a combo").arg(args[i - 2]));
-        usable(combo, form);
-        const int index = combo->findText(text, Qt::MatchExactly);
-        if (index < 0)
-            refuse(QStringLiteral("%1 has no item '%2'").arg(combo->objectName(), text));
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        const auto [form, name] = reached("WINDOW.CONTROL");
+        carriedOut(UserActions(*form).choose(name, arg("TEXT")));
     } else if (verb == QLatin1String("type")) {
-        VelnorForm* form = nullptr;
-        auto* edit = qobject_cast<QLineEdit*>(control(arg("WINDOW.CONTROL"), &form));
-        const QString text = arg("TEXT");
-        if (!edit)
-            refuse(QStringLiteral("%1 is not an edit").arg(args[i - 2]));
-        usable(edit, form);
-        edit->setText(text);
-        emit edit->textEdited(edit->text());
+        const auto [form, name] = reached("WINDOW.CONTROL");
+        carriedOut(UserActions(*form).type(name, arg("TEXT")));
     } else if (verb == QLatin1String("check")) {
-        VelnorForm* form = nullptr;
-        auto* box = qobject_cast<QCheckBox*>(control(arg("WINDOW.CONTROL"), &form));
+        const auto [form, name] = reached("WINDOW.CONTROL");
         const QString state = arg("on|off");
-        if (!box)
-            refuse(QStringLiteral("%1 is not a check box").arg(args[i - 2]));
+        carriedOut(UserActions(*form).reach(name, ControlKind::CheckBox));
         if (state != QLatin1String("on") && state != QLatin1String("off"))
             refuse(QStringLiteral("check needs on or off, not '%1'").arg(state));
-        usable(box, form);
-        if (box->isChecked() != (state == QLatin1String("on")))
-            box->click();
+        carriedOut(UserActions(*form).check(name, state == QLatin1String("on")));
     } else if (verb == QLatin1String("answer")) {
         const QString answer = arg("yes|no|cancel|text:TEXT");
         if (answer == QLatin1String("yes"))
@@ -230,34 +206,18 @@ void BatchDriver::action(const QStringList& args, int& i)
         else
             refuse(QStringLiteral("unknown answer '%1'").arg(answer));
     } else if (verb == QLatin1String("click")) {
-        VelnorForm* form = nullptr;
-        QObject* target = control(arg("WINDOW.CONTROL"), &form);
+        const auto [form, name] = reached("WINDOW.CONTROL");
         const auto previews = output.previews.size();
-        if (auto* button = qobject_cast<QAbstractButton*>(target)) {
-            usable(button, form);
-            button->click();
-        } else if (auto* item = qobject_cast<QAction*>(target)) {
-            if (!item->isEnabled())
-                refuse(QStringLiteral("%1 is disabled").arg(item->objectName()));
-            item->trigger();
-        } else {
-            refuse(QStringLiteral("%1 cannot be clicked").arg(target->objectName()));
-        }
+        carriedOut(UserActions(*form).click(name));
         // Closing a preview gives the window back its focus.
         if (output.previews.size() != previews)
             form->FormActivate();
     } else if (verb == QLatin1String("tick")) {
-        auto* timer = qobject_cast<QTimer*>(control(arg("WINDOW.TIMER")));
-        if (!timer)
-            refuse(QStringLiteral("%1 is not a timer").arg(args[i - 1]));
-        // A stopped timer never fires, and one that a handler stops fires no more.
-        if (!timer->isActive())
-            refuse(QStringLiteral("%1 is disabled").arg(timer->objectName()));
+        const auto [form, name] = reached("WINDOW.TIMER");
         int count = 1;
         if (i < args.size() && isInteger(args[i]))
             count = args[i++].toInt();
-        for (int n = 0; n < count && timer->isActive(); ++n)
-            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        carriedOut(UserActions(*form).tick(name, count));
     } else if (verb == QLatin1String("draw") || verb == QLatin1String("drawlong")) {
         const bool wide = verb == QLatin1String("drawlong");
         if (i >= args.size() || !isInteger(args[i]))

@@ -38,7 +38,6 @@ private:
     void start();
     void action(const QStringList& args, int& i);
     VelnorForm* window(const QString& name) const;
-    QObject* control(const QString& dotted, VelnorForm** owner = nullptr) const;
     void printState(VelnorForm* form);
     void exportPage(const QString& dotted, const QString& file);
 

@@ -71,6 +71,10 @@ private slots:
         QTest::newRow("unknown control") << QStringList{"click", "FormVelnorSaat.ButtonYok"} << "unknown control ButtonYok in FormVelnorSaat";
         QTest::newRow("unknown item") << QStringList{"choose", "FormVelnorSaat.ComboBox4", "41"} << "ComboBox4 has no item '41'";
         QTest::newRow("disabled button") << QStringList{"click", "FormVelnorSaat.ButtonBak"} << "ButtonBak is disabled";
+        QTest::newRow("hidden combo") << QStringList{"choose", "FormVelnorAltAltaTamSayfa.ComboBox3", "2"} << "ComboBox3 is hidden";
+        QTest::newRow("not a combo") << QStringList{"choose", "FormVelnorSaat.Edit1", "2"} << "FormVelnorSaat.Edit1 is not a combo";
+        QTest::newRow("check without on or off") << QStringList{"check", "FormVelnorSaat.CheckBox1", "evet"} << "check needs on or off, not 'evet'";
+        QTest::newRow("unknown control before a missing text") << QStringList{"type", "FormVelnorSaat.Edit9"} << "unknown control Edit9 in FormVelnorSaat";
         QTest::newRow("unknown action") << QStringList{"dance"} << "unknown action 'dance'";
         QTest::newRow("bad date") << QStringList{"--date", "2026-13-01", "state", "Form1"} << "--date needs YYYY-MM-DD, not '2026-13-01'";
         QTest::newRow("bad seed") << QStringList{"--seed", "x", "draw", "5"} << "--seed needs a whole number from 0 to 4294967295, not 'x'";

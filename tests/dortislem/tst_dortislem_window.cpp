@@ -21,20 +21,17 @@ QStringList items(const QComboBox* combo)
     return all;
 }
 
-// A user's choice: only enabled, visible combos, and the change handler runs.
+// A user's choice and click: only enabled, visible controls, and the handlers run.
 void choose(TFormVelnorAltAltaTamSayfa& w, QComboBox* combo, const QString& text)
 {
-    QVERIFY2(combo->isEnabled() && combo->isVisibleTo(&w), qPrintable(combo->objectName()));
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    TestUser user(w);
+    QVERIFY2(user.choose(combo->objectName(), text), qPrintable(user.refusal()));
 }
 
 void click(QPushButton* button)
 {
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-    button->click();
+    TestUser user(*button->window());
+    QVERIFY2(user.click(button->objectName()), qPrintable(user.refusal()));
 }
 
 // "Yeni Hazırla", "Bak"+"Yazdır", "Cevaplar"+"Cevap Yazdır", copies combo shown.

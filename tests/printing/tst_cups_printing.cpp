@@ -5,9 +5,7 @@
 #include "TestSupport.h"
 #include "WorksheetWindow.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -167,25 +165,21 @@ private slots:
     void answerKeyPrintsOneCopyThenTheSheetTheChosenCopies()
     {
         VelnorForm* dort = windows->find(QStringLiteral("FormVelnorAltAltaTamSayfa"));
-        auto choose = [dort](const char* combo, const QString& text) {
-            auto* c = dort->findChild<QComboBox*>(QString::fromLatin1(combo));
-            c->setCurrentIndex(c->findText(text));
-            emit c->activated(c->currentIndex());
-        };
-        choose("ComboBox1", QStringLiteral("Toplama"));
-        choose("ComboBox2", QStringLiteral("Eldeli Toplama"));
-        dort->findChild<QPushButton*>(QStringLiteral("ButtonHazirla"))->click();
-        dort->findChild<QComboBox*>(QStringLiteral("ComboBox5"))->setCurrentIndex(2);
+        TestUser user(*dort);
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("Toplama")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox2"), QStringLiteral("Eldeli Toplama")));
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox5"), QStringLiteral("3")));
 
         QStringList before = QDir(outDir()).entryList(QDir::Files);
-        dort->findChild<QPushButton*>(QStringLiteral("ButtonCYazdir"))->click();
+        QVERIFY(user.click(QStringLiteral("ButtonCYazdir")));
         QCOMPARE(real->dialogs.log, QStringList());
         const QString key = nextOutput(before);
         QVERIFY2(!key.isEmpty(), "no CUPS-PDF output appeared for the answer key");
         QCOMPARE(pdfInfo(key).pages, 1);
 
         before = QDir(outDir()).entryList(QDir::Files);
-        dort->findChild<QPushButton*>(QStringLiteral("ButtonYazdir"))->click();
+        QVERIFY(user.click(QStringLiteral("ButtonYazdir")));
         const QString sheet = nextOutput(before);
         QVERIFY2(!sheet.isEmpty(), "no CUPS-PDF output appeared for the sheet");
         QCOMPARE(pdfInfo(sheet).pages, 3);

@@ -2,6 +2,7 @@
 
 #include "Page.h"
 #include "RandomSource.h"
+#include "TestSupport.h"
 #include "VelnorForm.h"
 
 #include <QCheckBox>
@@ -143,70 +144,7 @@ inline QStringList snapshot(const Page& page)
     return lines;
 }
 
-// A user's actions on a window, by the controls' names: only enabled,
-// visible controls can be used, as with velnor-batch.
-class User {
-public:
-    explicit User(VelnorForm& form) : form_(form) {}
-
-    template <class T>
-    T* control(const QString& name) const
-    {
-        T* found = form_.findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    bool usable(const QWidget* w) const { return w->isEnabledTo(&form_) && w->isVisibleTo(&form_); }
-
-    bool choose(const QString& combo, const QString& text)
-    {
-        auto* c = control<QComboBox>(combo);
-        const int index = c->findText(text, Qt::MatchExactly);
-        if (!usable(c) || index < 0)
-            return false;
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-        return true;
-    }
-    bool check(const QString& box, bool on)
-    {
-        auto* b = control<QCheckBox>(box);
-        if (!usable(b))
-            return false;
-        if (b->isChecked() != on)
-            b->click();
-        return true;
-    }
-    bool type(const QString& edit, const QString& text)
-    {
-        auto* e = control<QLineEdit>(edit);
-        if (!usable(e))
-            return false;
-        e->setText(text);
-        emit e->textEdited(e->text());
-        return true;
-    }
-    bool click(const QString& button)
-    {
-        auto* b = control<QPushButton>(button);
-        if (!usable(b))
-            return false;
-        b->click();
-        return true;
-    }
-    bool enabled(const QString& name) const { return control<QWidget>(name)->isEnabledTo(&form_); }
-    QStringList items(const QString& combo) const
-    {
-        QStringList all;
-        auto* c = control<QComboBox>(combo);
-        for (int i = 0; i < c->count(); ++i)
-            all << c->itemText(i);
-        return all;
-    }
-
-private:
-    VelnorForm& form_;
-};
+// A user's actions on a window, by the controls' names, as velnor-batch takes them.
+using User = TestUser;
 
 }
