@@ -20,8 +20,8 @@ void writeDivisionRow(ProblemRow& row, long long dividend, long long divisor)
 
 ProblemTable generateTemelBolme(const Settings& settings, RandomSource& rng, Asker& asker)
 {
-    const int maxDivisor = settings.s1();
-    const int maxQuotient = settings.s2();
+    const int maxDivisor = settings.first;
+    const int maxQuotient = settings.second;
     const bool remainders = asker.question(BolmeTexts::remainder());
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
@@ -36,9 +36,9 @@ ProblemTable generateTemelBolme(const Settings& settings, RandomSource& rng, Ask
 
 ProblemTable generateIleriSeviyeBolme(const Settings& settings, RandomSource& rng, Asker& asker)
 {
-    const int divisorDigits = settings.s2();
+    const int divisorDigits = settings.second;
     // The dividend needs more digits than the divisor, or every quotient is 0.
-    const int dividendDigits = std::max(settings.s1(), divisorDigits + 1);
+    const int dividendDigits = std::max(settings.first, divisorDigits + 1);
     const int maxOneDigit =
         divisorDigits == 1 ? askDigit(asker, BolmeTexts::largestDivisor(), QStringLiteral("5")) : 9;
     const bool remainders = asker.question(BolmeTexts::remainder());

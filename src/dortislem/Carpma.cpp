@@ -13,7 +13,7 @@ constexpr Operation Times = Operation::Carpma;
 // 0..10 with zeros, else 2..10: the times-table number written on top.
 int drawTableNumber(const Settings& settings, RandomSource& rng)
 {
-    return settings.setting2 == QStringLiteral("E") ? rng.below(11) : rng.below(9) + 2;
+    return settings.second == Settings::Yes ? rng.below(11) : rng.below(9) + 2;
 }
 
 // A times-table row reads the multiplier first but keeps the 2..10 number on
@@ -40,8 +40,8 @@ long long drawSmallDigits(RandomSource& rng, int digits, int maxDigit)
 
 ProblemTable generateTekBasamakliCarpma(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int n = settings.s1();
-    const bool zeros = settings.setting2 == QStringLiteral("E");
+    const int n = settings.first;
+    const bool zeros = settings.second == Settings::Yes;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         int a, b;
@@ -60,7 +60,7 @@ ProblemTable generateTekBasamakliCarpma(const Settings& settings, RandomSource& 
 
 ProblemTable generateCarpimTablosu(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int n = settings.s1();
+    const int n = settings.first;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         const int a = drawTableNumber(settings, rng);
@@ -73,7 +73,7 @@ ProblemTable generateCarpimTablosu(const Settings& settings, RandomSource& rng, 
 
 ProblemTable generateRakamaOzelCarpimTablosu(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int n = settings.s1();
+    const int n = settings.first;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i)
         writeTableRow(table.row(i), drawTableNumber(settings, rng), n);
@@ -83,8 +83,8 @@ ProblemTable generateRakamaOzelCarpimTablosu(const Settings& settings, RandomSou
 
 ProblemTable generateEldesizCarpma(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int d1 = settings.s1();
-    const int d2 = settings.s2();
+    const int d1 = settings.first;
+    const int d2 = settings.second;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         int multiplier, m;
@@ -117,8 +117,8 @@ ProblemTable generateEldesizCarpma(const Settings& settings, RandomSource& rng, 
 
 ProblemTable generateTekBasamakliEldeliCarpma(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int d1 = settings.s1();
-    const int m = settings.s2();
+    const int d1 = settings.first;
+    const int m = settings.second;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         const long long a = drawNumber(rng, d1);
@@ -131,8 +131,8 @@ ProblemTable generateTekBasamakliEldeliCarpma(const Settings& settings, RandomSo
 
 ProblemTable generateCokBasamakliBasitCarpma(const Settings& settings, RandomSource& rng, Asker& asker)
 {
-    const int d1 = settings.s1();
-    const int d2 = settings.s2();
+    const int d1 = settings.first;
+    const int d2 = settings.second;
     const int maxDigit = askDigit(asker, CarpmaTexts::largestDigit(), QStringLiteral("5"));
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
@@ -146,8 +146,8 @@ ProblemTable generateCokBasamakliBasitCarpma(const Settings& settings, RandomSou
 
 ProblemTable generateCokBasamakliEldeliCarpma(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int d1 = settings.s1();
-    const int d2 = settings.s2();
+    const int d1 = settings.first;
+    const int d2 = settings.second;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         const long long a = drawNumber(rng, d1);
@@ -160,8 +160,8 @@ ProblemTable generateCokBasamakliEldeliCarpma(const Settings& settings, RandomSo
 
 ProblemTable generateKisaYoldanCarpma(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int d = settings.s1();
-    const bool onlyPowers = settings.setting2 == QStringLiteral("E");
+    const int d = settings.first;
+    const bool onlyPowers = settings.second == Settings::Yes;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         const long long a = drawNumber(rng, d);
@@ -180,8 +180,8 @@ ProblemTable generateKisaYoldanCarpma(const Settings& settings, RandomSource& rn
 
 ProblemTable generateVerilmeyenliCarpma(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int d1 = settings.s1();
-    const int m = settings.s2();
+    const int d1 = settings.first;
+    const int m = settings.second;
     const Layout layout = settings.layout;
     const QString p1 = placeholder(d1, layout);
     // The multiplier has one digit, whatever the first number has.

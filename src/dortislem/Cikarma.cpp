@@ -22,8 +22,8 @@ void writeDigitsRow(ProblemRow& row, const Digits& minuend, const Digits& subtra
 // Settings that do not fit: the second digit count never exceeds the first.
 std::pair<int, int> digitCounts(const Settings& settings)
 {
-    const int d1 = settings.s1();
-    return {d1, std::min(settings.s2(), d1)};
+    const int d1 = settings.first;
+    return {d1, std::min(settings.second, d1)};
 }
 
 }
@@ -53,8 +53,8 @@ void fixLeadingDigits(Digits& minuend, Digits& subtrahend, RandomSource& rng)
 
 ProblemTable generateTekBasamakliCikarma(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int n = settings.s1();
-    const bool zeros = settings.setting2 == QStringLiteral("E");
+    const int n = settings.first;
+    const bool zeros = settings.second == Settings::Yes;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         int a, b;

@@ -7,22 +7,15 @@
 
 namespace {
 
-QStringList range(int from, int to)
-{
-    QStringList items;
-    for (int i = from; i <= to; ++i)
-        items << QString::number(i);
-    return items;
-}
-
 KindSetting numbers(const char* label, int from, int to, int selected)
 {
-    return {QString::fromUtf8(label), range(from, to), QString::number(selected)};
+    return {QString::fromUtf8(label), numberChoices(from, to), selected};
 }
 
-KindSetting yesNo(const char* label, const char* selected)
+KindSetting yesNo(const char* label, int selected)
 {
-    return {QString::fromUtf8(label), {QStringLiteral("E"), QStringLiteral("H")}, QString::fromUtf8(selected)};
+    return {QString::fromUtf8(label), {{QStringLiteral("E"), Settings::Yes}, {QStringLiteral("H"), Settings::No}},
+            selected};
 }
 
 const char* const Digits1 = "1. Sayının basamak sayısı:";
@@ -31,18 +24,19 @@ const char* const Zeros = "İşlemlerde sıfır olsun mu?";
 
 QVector<ExerciseKind> buildKinds()
 {
-    const QString add = QStringLiteral("Toplama");
-    const QString sub = QStringLiteral("Çıkarma");
-    const QString mul = QStringLiteral("Çarpma");
-    const QString div = QStringLiteral("Bölme");
+    constexpr Operation add = Operation::Toplama;
+    constexpr Operation sub = Operation::Cikarma;
+    constexpr Operation mul = Operation::Carpma;
+    constexpr Operation div = Operation::Bolme;
+    constexpr int E = Settings::Yes, H = Settings::No;
     using R = SecondRefill;
-    auto kind = [](const QString& op, const char* name, KindSetting first, KindSetting second, bool sideOnly,
+    auto kind = [](Operation op, const char* name, KindSetting first, KindSetting second, bool sideOnly,
                    bool missing, R refill, Rule rule) {
         return ExerciseKind{op, QString::fromUtf8(name), std::move(first), std::move(second), sideOnly, missing, refill,
                             rule};
     };
     return {
-        kind(add, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 3, 9, 9), yesNo(Zeros, "E"), false,
+        kind(add, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 3, 9, 9), yesNo(Zeros, E), false,
              false, R::None, generateTekBasamakliToplama),
         kind(add, "20'den Küçük Sayılarla", {}, {}, false, false, R::None, generateYirmidenKucukToplama),
         kind(add, "Eldesiz Toplama", numbers(Digits1, 2, 4, 2), numbers(Digits2, 2, 4, 2), false, false, R::TwoToN,
@@ -56,7 +50,7 @@ QVector<ExerciseKind> buildKinds()
         kind(add, "Verilmeyenli Toplama", numbers(Digits1, 1, 4, 2), numbers(Digits2, 1, 4, 2), false, true,
              R::OneToN, generateVerilmeyenliToplama),
 
-        kind(sub, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 3, 9, 9), yesNo(Zeros, "E"), false,
+        kind(sub, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 3, 9, 9), yesNo(Zeros, E), false,
              false, R::None, generateTekBasamakliCikarma),
         kind(sub, "20'den Küçük Sayılar İle", {}, {}, false, false, R::None, generateYirmidenKucukCikarma),
         kind(sub, "Onluk Bozmadan Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 1), false, false,
@@ -70,11 +64,11 @@ QVector<ExerciseKind> buildKinds()
         kind(sub, "Verilmeyenli Çıkarma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 4, 2), false, true,
              R::OneToN, generateVerilmeyenliCikarma),
 
-        kind(mul, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 2, 9, 5), yesNo(Zeros, "H"), false,
+        kind(mul, "Tek Basamaklı Sayılarla", numbers("En büyük sayı kaç olsun?", 2, 9, 5), yesNo(Zeros, H), false,
              false, R::None, generateTekBasamakliCarpma),
-        kind(mul, "Çarpım Tablosu", numbers("En büyük çarpan kaç olsun?", 2, 9, 5), yesNo(Zeros, "H"), false, false,
+        kind(mul, "Çarpım Tablosu", numbers("En büyük çarpan kaç olsun?", 2, 9, 5), yesNo(Zeros, H), false, false,
              R::None, generateCarpimTablosu),
-        kind(mul, "Rakama Özel Çarpım Tablosu", numbers("Sadece hangi sayı olsun?", 2, 9, 5), yesNo(Zeros, "H"),
+        kind(mul, "Rakama Özel Çarpım Tablosu", numbers("Sadece hangi sayı olsun?", 2, 9, 5), yesNo(Zeros, H),
              false, false, R::None, generateRakamaOzelCarpimTablosu),
         kind(mul, "Eldesiz çarpma", numbers(Digits1, 2, 4, 2), numbers(Digits2, 1, 2, 1), false, false, R::None,
              generateEldesizCarpma),
@@ -85,7 +79,7 @@ QVector<ExerciseKind> buildKinds()
         kind(mul, "Çok basamaklı sayılarla eldeli", numbers(Digits1, 2, 4, 3), numbers(Digits2, 2, 4, 2), false,
              false, R::TwoToN, generateCokBasamakliEldeliCarpma),
         kind(mul, "Kısa yoldan çarpma", numbers("Kaç basamaklı olsun?", 2, 4, 2),
-             yesNo("Sadece 10, 100 1000 ile mi?", "E"), true, false, R::None, generateKisaYoldanCarpma),
+             yesNo("Sadece 10, 100 1000 ile mi?", E), true, false, R::None, generateKisaYoldanCarpma),
         kind(mul, "Verilmeyenli çarpma", numbers(Digits1, 2, 4, 3), numbers("2. Sayının en büyük değeri:", 2, 9, 5),
              false, true, R::None, generateVerilmeyenliCarpma),
 
@@ -100,15 +94,46 @@ QVector<ExerciseKind> buildKinds()
 
 namespace DortIslemCatalogue {
 
-QStringList operations()
+const Choices<Operation>& operations()
 {
-    return {QStringLiteral("Toplama"), QStringLiteral("Çıkarma"), QStringLiteral("Çarpma"), QStringLiteral("Bölme")};
+    static const Choices<Operation> all{{QStringLiteral("Toplama"), Operation::Toplama},
+                                        {QStringLiteral("Çıkarma"), Operation::Cikarma},
+                                        {QStringLiteral("Çarpma"), Operation::Carpma},
+                                        {QStringLiteral("Bölme"), Operation::Bolme}};
+    return all;
 }
 
-QStringList pageParts()
+QString operationName(Operation operation)
 {
-    return {wholePage(), QStringLiteral("Sol Üst Köşeye Hazırla"), QStringLiteral("Sağ Üst Köşeye Hazırla"),
-            QStringLiteral("Sol Alt Köşeye Hazırla"), QStringLiteral("Sağ Alt Köşeye Hazırla")};
+    return operations()[choiceIndex(operations(), operation)].text;
+}
+
+Choices<Layout> layouts(bool sideBySideOnly)
+{
+    const Choice<Layout> side{QStringLiteral("Yan yana işlem"), Layout::SideBySide};
+    if (sideBySideOnly)
+        return {side};
+    return {{QStringLiteral("Alt alta işlem"), Layout::Column}, side};
+}
+
+Choices<Spacing> spacings(bool normalOnly)
+{
+    const Choice<Spacing> normal{QStringLiteral("Normal satır boşluğu"), Spacing::Normal};
+    if (normalOnly)
+        return {normal};
+    return {normal, {QStringLiteral("Büyük satır boşluğu"), Spacing::Big}};
+}
+
+Choices<PagePart> pageParts(bool wholePageOnly)
+{
+    const Choice<PagePart> whole{QStringLiteral("Tüm Sayfaya Hazırla"), PagePart::WholePage};
+    if (wholePageOnly)
+        return {whole};
+    return {whole,
+            {QStringLiteral("Sol Üst Köşeye Hazırla"), PagePart::TopLeft},
+            {QStringLiteral("Sağ Üst Köşeye Hazırla"), PagePart::TopRight},
+            {QStringLiteral("Sol Alt Köşeye Hazırla"), PagePart::BottomLeft},
+            {QStringLiteral("Sağ Alt Köşeye Hazırla"), PagePart::BottomRight}};
 }
 
 const QVector<ExerciseKind>& kinds()
@@ -117,30 +142,31 @@ const QVector<ExerciseKind>& kinds()
     return all;
 }
 
-QStringList kindsOf(const QString& operation)
+Choices<int> kindsOf(Operation operation)
 {
-    QStringList names;
-    for (const ExerciseKind& k : kinds())
-        if (k.operation == operation)
-            names << k.kind;
-    return names;
+    Choices<int> items;
+    for (int i = 0; i < kinds().size(); ++i)
+        if (kinds()[i].operation == operation)
+            items.append({kinds()[i].kind, i});
+    return items;
 }
 
 const ExerciseKind* find(const QString& operation, const QString& kind)
 {
+    const std::optional<Operation> op = choiceValue(operations(), operation);
     for (const ExerciseKind& k : kinds())
-        if (k.operation == operation && k.kind == kind)
+        if (op && k.operation == *op && k.kind == kind)
             return &k;
     return nullptr;
 }
 
-QStringList refilledSecondItems(const ExerciseKind& kind, int n)
+Choices<int> refilledSecondItems(const ExerciseKind& kind, int n)
 {
     switch (kind.refill) {
     case SecondRefill::None: return {};
-    case SecondRefill::TwoToN: return range(2, n);
-    case SecondRefill::OneToN: return range(1, n);
-    case SecondRefill::DivisorDigits: return range(1, std::min(n, 4) - 1);
+    case SecondRefill::TwoToN: return numberChoices(2, n);
+    case SecondRefill::OneToN: return numberChoices(1, n);
+    case SecondRefill::DivisorDigits: return numberChoices(1, std::min(n, 4) - 1);
     }
     return {};
 }

@@ -6,17 +6,6 @@
 
 #include <QStringList>
 
-Operation operationFromText(const QString& text)
-{
-    if (text == QStringLiteral("Çıkarma"))
-        return Operation::Cikarma;
-    if (text == QStringLiteral("Çarpma"))
-        return Operation::Carpma;
-    if (text == QStringLiteral("Bölme"))
-        return Operation::Bolme;
-    return Operation::Toplama;
-}
-
 QString lineSign(Operation op)
 {
     switch (op) {
@@ -46,9 +35,6 @@ void ProblemTable::clear()
         r = ProblemRow();
     lineWidth.reset();
 }
-
-int Settings::s1() const { return toInt(setting1); }
-int Settings::s2() const { return toInt(setting2); }
 
 namespace DortIslem {
 

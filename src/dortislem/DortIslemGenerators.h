@@ -11,8 +11,6 @@ class RandomSource;
 enum class Operation { Toplama, Cikarma, Carpma, Bolme };
 enum class Layout { Column, SideBySide };
 
-// The operation of an "İşlem" item; unknown texts count as addition.
-Operation operationFromText(const QString& text);
 // The sign between the numbers of a one-line problem: "+", "-", "x", "÷".
 QString lineSign(Operation op);
 
@@ -40,16 +38,18 @@ private:
     std::array<ProblemRow, RowCount + 1> rows_;
 };
 
-// What a rule reads from the window: the option texts as the combos show them.
+// What a rule reads from the window: the values of the kind's two settings
+// (ComboBox3, ComboBox4) and the layout.
 struct Settings {
-    QString operation;
-    QString kind;
-    QString setting1; // ComboBox3
-    QString setting2; // ComboBox4
+    // A yes/no setting's values.
+    static constexpr int Yes = 1; // "E"
+    static constexpr int No = 0;  // "H"
+
+    // A number, or Yes or No; 0 where the kind has no such setting.
+    int first = 0;
+    int second = 0;
     Layout layout = Layout::Column;
 
-    int s1() const;
-    int s2() const;
     bool sideBySide() const { return layout == Layout::SideBySide; }
 };
 

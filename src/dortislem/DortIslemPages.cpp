@@ -133,16 +133,15 @@ const PageGrid& sideBySideGrid()
 
 }
 
-RegionSet regionsForPagePart(const QString& pagePart)
+RegionSet regionsFor(PagePart part)
 {
-    if (pagePart == QStringLiteral("Sol Üst Köşeye Hazırla"))
-        return RegionSet::only(Region::TopLeft);
-    if (pagePart == QStringLiteral("Sağ Üst Köşeye Hazırla"))
-        return RegionSet::only(Region::TopRight);
-    if (pagePart == QStringLiteral("Sol Alt Köşeye Hazırla"))
-        return RegionSet::only(Region::BottomLeft);
-    if (pagePart == QStringLiteral("Sağ Alt Köşeye Hazırla"))
-        return RegionSet::only(Region::BottomRight);
+    switch (part) {
+    case PagePart::WholePage: return RegionSet::all();
+    case PagePart::TopLeft: return RegionSet::only(Region::TopLeft);
+    case PagePart::TopRight: return RegionSet::only(Region::TopRight);
+    case PagePart::BottomLeft: return RegionSet::only(Region::BottomLeft);
+    case PagePart::BottomRight: return RegionSet::only(Region::BottomRight);
+    }
     return RegionSet::all();
 }
 

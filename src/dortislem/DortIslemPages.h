@@ -25,8 +25,9 @@ struct RegionSet {
     }
 };
 
-// The regions of a "Sayfa" item; unknown texts stand for the whole page.
-RegionSet regionsForPagePart(const QString& pagePart);
+// Where a sheet goes: the whole page or one corner.
+enum class PagePart { WholePage, TopLeft, TopRight, BottomLeft, BottomRight };
+RegionSet regionsFor(PagePart part);
 
 // Never filled / filled, per region, for the window's whole life. A region
 // that was never filled is blanked by a sheet that does not ask for it.

@@ -15,23 +15,21 @@ namespace {
 // The 25 March greeting on the column page's site label.
 const char* const Greeting = "Merhaba";
 
-// Fills a combo by the program's own step: no change handler runs.
-void refill(QComboBox* combo, const QStringList& items, int selected = 0)
-{
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : selected);
-}
-
 void showSetting(QLabel* label, QComboBox* combo, const KindSetting& setting)
 {
     if (!setting.present())
         return;
     label->setText(setting.label);
     label->adjustSize();
-    refill(combo, setting.items, int(setting.items.indexOf(setting.selected)));
+    fillChoices(combo, setting.items, choiceIndex(setting.items, setting.selected));
     label->show();
     combo->show();
+}
+
+void empty(std::initializer_list<QComboBox*> combos)
+{
+    for (QComboBox* combo : combos)
+        combo->clear();
 }
 
 }
@@ -56,8 +54,8 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
     ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 160, Cat::operations(), -1);
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 63}, 160, {}, -1);
     ComboBox2->setMaxVisibleItems(10);
-    ComboBox6 = addCombo(QStringLiteral("ComboBox6"), {64, 87}, 160, {Cat::column(), Cat::sideBySide()}, 0);
-    ComboBox7 = addCombo(QStringLiteral("ComboBox7"), {64, 111}, 160, {Cat::normalSpacing(), Cat::bigSpacing()}, 0);
+    ComboBox6 = addCombo(QStringLiteral("ComboBox6"), {64, 87}, 160, Cat::layouts(), 0);
+    ComboBox7 = addCombo(QStringLiteral("ComboBox7"), {64, 111}, 160, Cat::spacings(), 0);
     ComboBox7->setToolTip(QStringLiteral("Alıştırmalar arası boşluk bırakmak için."));
     ComboBox8 = addCombo(QStringLiteral("ComboBox8"), {64, 135}, 160, Cat::pageParts(), 0);
     ComboBox8->setToolTip(QStringLiteral("Bir sayfada birden fazla alıştırma hazırlayabilirsiniz."));
@@ -105,12 +103,11 @@ void TFormVelnorAltAltaTamSayfa::setAnswerButtons(bool enabled)
 
 const ExerciseKind* TFormVelnorAltAltaTamSayfa::chosenKind() const
 {
-    if (ComboBox2->currentIndex() < 0)
-        return nullptr;
-    return Cat::find(ComboBox1->currentText(), ComboBox2->currentText());
+    const std::optional<int> kind = chosen<int>(ComboBox2);
+    return kind ? &Cat::kinds()[*kind] : nullptr;
 }
 
-bool TFormVelnorAltAltaTamSayfa::sideBySideChosen() const { return ComboBox6->currentText() == Cat::sideBySide(); }
+bool TFormVelnorAltAltaTamSayfa::sideBySideChosen() const { return chosen<Layout>(ComboBox6) == Layout::SideBySide; }
 
 bool TFormVelnorAltAltaTamSayfa::missingOperandChosen() const
 {
@@ -118,30 +115,31 @@ bool TFormVelnorAltAltaTamSayfa::missingOperandChosen() const
     return kind && kind->missingOperand;
 }
 
-bool TFormVelnorAltAltaTamSayfa::wholePageChosen() const { return ComboBox8->currentText() == Cat::wholePage(); }
-
-bool TFormVelnorAltAltaTamSayfa::divisionChosen() const
+bool TFormVelnorAltAltaTamSayfa::wholePageChosen() const
 {
-    return operationFromText(ComboBox1->currentText()) == Operation::Bolme;
+    return chosen<PagePart>(ComboBox8) == PagePart::WholePage;
 }
+
+bool TFormVelnorAltAltaTamSayfa::bigSpacingChosen() const { return chosen<Spacing>(ComboBox7) == Spacing::Big; }
+
+bool TFormVelnorAltAltaTamSayfa::divisionChosen() const { return chosen<Operation>(ComboBox1) == Operation::Bolme; }
 
 bool TFormVelnorAltAltaTamSayfa::divisionOnWholePage() const { return divisionChosen() && wholePageChosen(); }
 
 // Only "Tüm Sayfaya Hazırla", disabled; or all five parts, enabled.
 void TFormVelnorAltAltaTamSayfa::refillPagePart(bool singleItem)
 {
-    refill(ComboBox8, singleItem ? QStringList{Cat::wholePage()} : Cat::pageParts());
+    fillChoices(ComboBox8, Cat::pageParts(singleItem));
     ComboBox8->setEnabled(!singleItem);
 }
 
 void TFormVelnorAltAltaTamSayfa::ComboBox1Change()
 {
-    refill(ComboBox2, {});
-    refill(ComboBox3, {});
-    refill(ComboBox4, {});
+    empty({ComboBox2, ComboBox3, ComboBox4});
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, Label5, Label6})
         w->hide();
-    refill(ComboBox2, Cat::kindsOf(ComboBox1->currentText()), -1);
+    if (const std::optional<Operation> operation = chosen<Operation>(ComboBox1))
+        fillChoices(ComboBox2, Cat::kindsOf(*operation), -1);
     generateButton()->setEnabled(false);
     withdrawSheet();
 }
@@ -151,17 +149,14 @@ void TFormVelnorAltAltaTamSayfa::ComboBox2Change()
     const ExerciseKind* kind = chosenKind();
     if (!kind)
         return;
-    refill(ComboBox3, {});
-    refill(ComboBox4, {});
-    refill(ComboBox6, {});
+    empty({ComboBox3, ComboBox4, ComboBox6});
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, copiesCombo(), Label5, Label6, Label7})
         w->hide();
     withdrawSheet();
 
-    refill(ComboBox6, kind->sideBySideOnly ? QStringList{Cat::sideBySide()}
-                                           : QStringList{Cat::column(), Cat::sideBySide()});
+    fillChoices(ComboBox6, Cat::layouts(kind->sideBySideOnly));
     // The spacing combo keeps the enabled state the last layout change gave it.
-    refill(ComboBox7, {Cat::normalSpacing(), Cat::bigSpacing()});
+    fillChoices(ComboBox7, Cat::spacings());
     refillPagePart(sideBySideChosen() || kind->missingOperand);
     showSetting(Label5, ComboBox3, kind->first);
     showSetting(Label6, ComboBox4, kind->second);
@@ -171,23 +166,24 @@ void TFormVelnorAltAltaTamSayfa::ComboBox2Change()
 void TFormVelnorAltAltaTamSayfa::ComboBox3Change()
 {
     const ExerciseKind* kind = chosenKind();
-    if (!kind || kind->refill == SecondRefill::None)
+    const std::optional<int> first = chosen<int>(ComboBox3);
+    if (!kind || kind->refill == SecondRefill::None || !first)
         return;
-    refill(ComboBox4, Cat::refilledSecondItems(*kind, toInt(ComboBox3->currentText())));
+    fillChoices(ComboBox4, Cat::refilledSecondItems(*kind, *first));
 }
 
 void TFormVelnorAltAltaTamSayfa::ComboBox6Change()
 {
     withdrawSheet();
     const bool side = sideBySideChosen();
-    refill(ComboBox7, side ? QStringList{Cat::normalSpacing()} : QStringList{Cat::normalSpacing(), Cat::bigSpacing()});
+    fillChoices(ComboBox7, Cat::spacings(side));
     ComboBox7->setEnabled(!side);
     refillPagePart(side || missingOperandChosen());
 }
 
 void TFormVelnorAltAltaTamSayfa::ComboBox7Change()
 {
-    refillPagePart(ComboBox7->currentText() == Cat::bigSpacing() || sideBySideChosen() || missingOperandChosen());
+    refillPagePart(bigSpacingChosen() || sideBySideChosen() || missingOperandChosen());
     withdrawSheet();
 }
 
@@ -196,10 +192,8 @@ void TFormVelnorAltAltaTamSayfa::ComboBox8Change() { withdrawSheet(); }
 Settings TFormVelnorAltAltaTamSayfa::currentSettings() const
 {
     Settings s;
-    s.operation = ComboBox1->currentText();
-    s.kind = ComboBox2->currentText();
-    s.setting1 = ComboBox3->currentText();
-    s.setting2 = ComboBox4->currentText();
+    s.first = chosen<int>(ComboBox3).value_or(0);
+    s.second = chosen<int>(ComboBox4).value_or(0);
     s.layout = sideBySideChosen() ? Layout::SideBySide : Layout::Column;
     return s;
 }
@@ -219,7 +213,7 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
     if (!kind)
         return;
     table.clear();
-    const RegionSet requested = regionsForPagePart(ComboBox8->currentText());
+    const RegionSet requested = regionsFor(chosen<PagePart>(ComboBox8).value_or(PagePart::WholePage));
     try {
         table = kind->rule(currentSettings(), RandomSource::process(), Dialogs::current());
     } catch (const ConversionError&) {
@@ -235,7 +229,7 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
     setSheetReady(true);
     setAnswerButtons(true);
     const bool side = sideBySideChosen();
-    const bool big = ComboBox7->currentText() == Cat::bigSpacing();
+    const bool big = bigSpacingChosen();
     if (!side) {
         if (divisionOnWholePage())
             applyDivisionRowSpacing(QuickRep2, big);
@@ -255,7 +249,8 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
     else if (divisionOnWholePage())
         fillDivisionPage(QuickRep2, table);
     else
-        composeColumnPage(QuickRep1, regionStates, requested, operationFromText(ComboBox1->currentText()), table, big);
+        composeColumnPage(QuickRep1, regionStates, requested, chosen<Operation>(ComboBox1).value_or(Operation::Toplama),
+                          table, big);
     if (kind->missingOperand)
         showColumnAnswers(QuickRep1, table);
 

@@ -63,6 +63,7 @@ private:
     bool sideBySideChosen() const;
     bool missingOperandChosen() const;
     bool wholePageChosen() const;
+    bool bigSpacingChosen() const;
     bool divisionOnWholePage() const;
     bool divisionChosen() const;
     // Empties the answers the worksheet must not show.

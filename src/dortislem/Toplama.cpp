@@ -66,8 +66,8 @@ std::pair<int, int> drawCarryPair(int d1, int d2, const CarryChoices& choices, R
 
 ProblemTable generateTekBasamakliToplama(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int n = settings.s1();
-    const bool zeros = settings.setting2 == QStringLiteral("E");
+    const int n = settings.first;
+    const bool zeros = settings.second == Settings::Yes;
     ProblemTable table;
     NoRepeatMemory memory;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
@@ -113,8 +113,8 @@ ProblemTable generateYirmidenKucukToplama(const Settings&, RandomSource& rng, As
 
 ProblemTable generateEldesizToplama(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int d1 = settings.s1();
-    const int d2 = std::min(settings.s2(), d1);
+    const int d1 = settings.first;
+    const int d2 = std::min(settings.second, d1);
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         Digits A(std::size_t(d1), 0), B(std::size_t(d2), 0);
@@ -146,8 +146,8 @@ ProblemTable generateEldesizToplama(const Settings& settings, RandomSource& rng,
 
 ProblemTable generateEldeliToplama(const Settings& settings, RandomSource& rng, Asker& asker)
 {
-    const int d1 = settings.s1();
-    const int d2 = std::min(settings.s2(), d1);
+    const int d1 = settings.first;
+    const int d2 = std::min(settings.second, d1);
     const CarryChoices choices = askCarryChoices(d1, d2, true, asker);
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
@@ -160,7 +160,7 @@ ProblemTable generateEldeliToplama(const Settings& settings, RandomSource& rng, 
 
 ProblemTable generateIkidenFazlaToplama(const Settings& settings, RandomSource& rng, Asker& asker)
 {
-    const int d = settings.s1();
+    const int d = settings.first;
     const int m = d == 1 ? askDigit(asker, ToplamaTexts::largestDigit(), QStringLiteral("7")) : 0;
     ProblemTable table;
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
@@ -190,8 +190,8 @@ ProblemTable generateIkidenFazlaToplama(const Settings& settings, RandomSource& 
 
 ProblemTable generateOnunKatlariToplama(const Settings& settings, RandomSource& rng, Asker&)
 {
-    const int d1 = settings.s1();
-    const int d2 = settings.s2();
+    const int d1 = settings.first;
+    const int d2 = settings.second;
     auto drawUpTo300 = [&rng](int d) {
         int x;
         do
@@ -212,8 +212,8 @@ ProblemTable generateOnunKatlariToplama(const Settings& settings, RandomSource& 
 
 ProblemTable generateVerilmeyenliToplama(const Settings& settings, RandomSource& rng, Asker& asker)
 {
-    const int d1 = settings.s1();
-    const int d2 = std::min(settings.s2(), d1);
+    const int d1 = settings.first;
+    const int d2 = std::min(settings.second, d1);
     const CarryChoices choices = askCarryChoices(d1, d2, d1 != 1, asker);
     const Layout layout = settings.layout;
     const QString p1 = placeholder(d1, layout);

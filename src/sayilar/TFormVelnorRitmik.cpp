@@ -10,6 +10,21 @@ const char* const StepCaptions[11] = {"",       "1'er",  "2'şer", "3'er", "4'er
                                       "6'şar", "7'şer", "8'er",  "9'ar", "10'ar"};
 const QPoint StepPlaces[11] = {{},        {32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
                                {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
+
+const Choices<RitmikDirection>& directions()
+{
+    static const Choices<RitmikDirection> items{{QStringLiteral("Sadece ileri say"), RitmikDirection::Forward},
+                                                {QStringLiteral("Sadece geri say"), RitmikDirection::Backward},
+                                                {QStringLiteral("Karışık say"), RitmikDirection::Mixed}};
+    return items;
+}
+
+const Choices<RitmikFormat>& formats()
+{
+    static const Choices<RitmikFormat> items{{QStringLiteral("Sadece katlar olsun"), RitmikFormat::Multiples},
+                                             {QStringLiteral("Karışık olsun"), RitmikFormat::Mixed}};
+    return items;
+}
 }
 
 TFormVelnorRitmik::TFormVelnorRitmik()
@@ -28,13 +43,9 @@ TFormVelnorRitmik::TFormVelnorRitmik()
     Edit4 = addEdit(QStringLiteral("Edit4"), {111, 185}, 88, 4);
     Edit4->setText(QStringLiteral("100"));
     label(QStringLiteral("Label1"), QStringLiteral("Yön:"), {15, 211});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {60, 212}, 140,
-                         {QStringLiteral("Sadece ileri say"), QStringLiteral("Sadece geri say"),
-                          QStringLiteral("Karışık say")},
-                         2);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {60, 212}, 140, directions(), 2);
     label(QStringLiteral("Label7"), QStringLiteral("Biçim:"), {15, 238});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 239}, 140,
-                         {QStringLiteral("Sadece katlar olsun"), QStringLiteral("Karışık olsun")}, 1);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 239}, 140, formats(), 1);
 }
 
 void TFormVelnorRitmik::ButtonHazirlaClick()
@@ -42,12 +53,8 @@ void TFormVelnorRitmik::ButtonHazirlaClick()
     RitmikOptions options;
     for (int m = 1; m <= 10; ++m)
         options.allowed[m] = CheckBoxes[m]->isChecked();
-    const QString direction = ComboBox1->currentText();
-    options.direction = direction == QLatin1String("Sadece ileri say") ? RitmikDirection::Forward
-        : direction == QLatin1String("Sadece geri say")                  ? RitmikDirection::Backward
-                                                                         : RitmikDirection::Mixed;
-    options.format = ComboBox2->currentText() == QLatin1String("Sadece katlar olsun") ? RitmikFormat::Multiples
-                                                                                      : RitmikFormat::Mixed;
+    options.direction = chosen<RitmikDirection>(ComboBox1).value_or(RitmikDirection::Mixed);
+    options.format = chosen<RitmikFormat>(ComboBox2).value_or(RitmikFormat::Mixed);
 
     bool valid = true;
     if (!options.anyStep()) {

@@ -1,6 +1,5 @@
 #include "TFormVelnorRomen.h"
 
-#include "Errors.h"
 #include "Handlers.h"
 #include "RandomSource.h"
 #include "RomenGenerators.h"
@@ -10,8 +9,7 @@ TFormVelnorRomen::TFormVelnorRomen()
     : SinglePageWindow(frameRow(FrameRow::Romen), romenPage())
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("En büyük sayı kaç olsun :"), {7, 40});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {137, 39}, 55,
-                         {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")}, 0);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {137, 39}, 55, numberChoices(10, 20, 5), 0);
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
 }
 
@@ -23,7 +21,7 @@ void TFormVelnorRomen::ComboBox1Change()
 
 void TFormVelnorRomen::ButtonHazirlaClick()
 {
-    const int largest = toInt(ComboBox1->currentText());
+    const int largest = chosen<int>(ComboBox1).value_or(10);
     writeRomen(sheet(), generateRomen(largest, RandomSource::process()));
     finishGeneration(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChoiceCombo.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,14 @@ protected:
     QPushButton* addButton(const QString& name, const QString& caption, QRect geometry);
     QLabel* addLabel(const QString& name, const QString& text, QPoint at);
     QComboBox* addCombo(const QString& name, QPoint at, int width, const QStringList& items, int selected = -1);
+    // A combo whose items carry values; read the chosen one with chosen<T>(combo).
+    template <class T>
+    QComboBox* addCombo(const QString& name, QPoint at, int width, const Choices<T>& items, int selected)
+    {
+        QComboBox* combo = addCombo(name, at, width, QStringList(), -1);
+        fillChoices(combo, items, selected);
+        return combo;
+    }
     QLineEdit* addEdit(const QString& name, QPoint at, int width, int maxLength = 0);
     QCheckBox* addCheckBox(const QString& name, const QString& caption, QPoint at);
     QLabel* addPanel(const QString& name, const QString& text, QRect geometry);

@@ -32,15 +32,37 @@ private:
     QStringList answers_;
 };
 
-// Runs the catalogue's rule for the settings on a source seeded with seed;
+// The value a setting item stands for: "E" and "H" their yes and no, a number itself.
+inline int settingValue(const QString& text)
+{
+    if (text == QStringLiteral("E"))
+        return Settings::Yes;
+    if (text == QStringLiteral("H"))
+        return Settings::No;
+    return text.toInt();
+}
+
+// A rule as a teacher asks for it: the operation, kind and settings as the
+// combos show them, and the layout.
+struct RuleRequest {
+    QString operation;
+    QString kind;
+    QString setting1;
+    QString setting2;
+    Layout layout = Layout::Column;
+
+    Settings settings() const { return {settingValue(setting1), settingValue(setting2), layout}; }
+};
+
+// Runs the catalogue's rule for the request on a source seeded with seed;
 // a rule that asks RandomBelow for a bound of 0 or less ends the test program.
-inline ProblemTable runRule(const Settings& settings, std::uint32_t seed, Asker& asker)
+inline ProblemTable runRule(const RuleRequest& request, std::uint32_t seed, Asker& asker)
 {
     RandomSource rng;
     rng.seed(seed);
-    const ExerciseKind* kind = DortIslemCatalogue::find(settings.operation, settings.kind);
+    const ExerciseKind* kind = DortIslemCatalogue::find(request.operation, request.kind);
     Q_ASSERT(kind && kind->rule);
-    ProblemTable table = kind->rule(settings, rng, asker);
+    ProblemTable table = kind->rule(request.settings(), rng, asker);
     if (rng.nonPositiveCalls() != 0)
         qFatal("a rule asked RandomBelow for a bound of 0 or less");
     return table;

@@ -11,7 +11,7 @@ namespace {
 const QString Temel = QStringLiteral("Temel bölme (2-3. sınıf)");
 const QString Ileri = QStringLiteral("İleri seviye bölme (3-4-5. sınıf)");
 
-Settings division(const QString& kind, const QString& s1, const QString& s2)
+RuleRequest division(const QString& kind, const QString& s1, const QString& s2)
 {
     return {QStringLiteral("Bölme"), kind, s1, s2, Layout::Column};
 }
@@ -99,7 +99,7 @@ private slots:
         RandomSource rng;
         rng.seed(1);
         QueueAsker asker({QStringLiteral("text:dört"), QStringLiteral("yes")});
-        QVERIFY_THROWS_EXCEPTION(ConversionError, generateIleriSeviyeBolme(division(Ileri, "3", "1"), rng, asker));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, generateIleriSeviyeBolme(division(Ileri, "3", "1").settings(), rng, asker));
         QCOMPARE(rng.draws(), 0LL);
         QCOMPARE(asker.asked, QStringList{BolmeTexts::largestDivisor()});
     }

@@ -10,7 +10,7 @@ using namespace DortIslem;
 
 namespace {
 
-Settings multiplication(const QString& kind, const QString& s1, const QString& s2, bool side = false)
+RuleRequest multiplication(const QString& kind, const QString& s1, const QString& s2, bool side = false)
 {
     return {QStringLiteral("Çarpma"), kind, s1, s2, side ? Layout::SideBySide : Layout::Column};
 }
@@ -204,10 +204,8 @@ private slots:
         RandomSource rng;
         rng.seed(1);
         QueueAsker asker({QStringLiteral("text:beş")});
-        QVERIFY_THROWS_EXCEPTION(
-            ConversionError,
-            generateCokBasamakliBasitCarpma(multiplication(QStringLiteral("Çok basamaklı sayılarla basit"), "3", "2"),
-                                            rng, asker));
+        const Settings settings = multiplication(QStringLiteral("Çok basamaklı sayılarla basit"), "3", "2").settings();
+        QVERIFY_THROWS_EXCEPTION(ConversionError, generateCokBasamakliBasitCarpma(settings, rng, asker));
         QCOMPARE(rng.draws(), 0LL);
     }
 

@@ -7,7 +7,7 @@ using namespace DortIslem;
 
 namespace {
 
-Settings subtraction(const QString& kind, const QString& s1, const QString& s2, bool side = false)
+RuleRequest subtraction(const QString& kind, const QString& s1, const QString& s2, bool side = false)
 {
     return {QStringLiteral("Çıkarma"), kind, s1, s2, side ? Layout::SideBySide : Layout::Column};
 }

@@ -20,13 +20,13 @@ private:
 QList<QPair<QString, QString>> reachablePairs(const ExerciseKind& kind)
 {
     const QStringList none{QString()};
-    const QStringList firsts = kind.first.present() ? kind.first.items : none;
-    const QStringList seconds = kind.second.present() ? kind.second.items : none;
+    const QStringList firsts = kind.first.present() ? choiceTexts(kind.first.items) : none;
+    const QStringList seconds = kind.second.present() ? choiceTexts(kind.second.items) : none;
     QList<QPair<QString, QString>> pairs;
     for (const QString& s2 : seconds)
-        pairs << qMakePair(kind.first.present() ? kind.first.selected : QString(), s2);
+        pairs << qMakePair(kind.first.present() ? kind.first.selectedText() : QString(), s2);
     for (const QString& s1 : firsts) {
-        const QStringList refilled = DortIslemCatalogue::refilledSecondItems(kind, s1.toInt());
+        const QStringList refilled = choiceTexts(DortIslemCatalogue::refilledSecondItems(kind, s1.toInt()));
         for (const QString& s2 : refilled.isEmpty() ? seconds : refilled)
             pairs << qMakePair(s1, s2);
     }
@@ -46,7 +46,7 @@ private slots:
         const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
         QCOMPARE(kinds.size(), 25);
         for (int i = 0; i < kinds.size(); ++i)
-            QTest::addRow("%s / %s", qPrintable(kinds[i].operation), qPrintable(kinds[i].kind)) << i;
+            QTest::addRow("%s / %s", qPrintable(DortIslemCatalogue::operationName(kinds[i].operation)), qPrintable(kinds[i].kind)) << i;
     }
     void everyReachableSettingGivesAFullSheet()
     {
@@ -59,8 +59,9 @@ private slots:
             for (Layout layout : layouts) {
                 for (std::uint32_t seed = 1; seed <= 4; ++seed) {
                     SameAnswer asker(seed % 2 == 0);
-                    const Settings settings{kind.operation, kind.kind, s1, s2, layout};
-                    const ProblemTable t = runRule(settings, seed, asker);
+                    const RuleRequest request{DortIslemCatalogue::operationName(kind.operation), kind.kind, s1, s2,
+                                              layout};
+                    const ProblemTable t = runRule(request, seed, asker);
                     QCOMPARE(t.lineWidth.has_value(), !kind.sideBySideOnly);
                     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
                         const ProblemRow& r = t.row(i);

@@ -1,3 +1,4 @@
+#include "DortIslemCatalogue.h"
 #include "DortIslemPages.h"
 #include "PageRenderer.h"
 #include "TestSupport.h"
@@ -159,7 +160,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(int, left);
         Page page = makeColumnPage();
-        applyLineWidth(page, width, regionsForPagePart(part));
+        applyLineWidth(page, width, regionsFor(*choiceValue(DortIslemCatalogue::pageParts(), part)));
         const Cell& line = page.cell(ColumnPage::lineName(slot));
         QCOMPARE(line.left, left);
         QCOMPARE(page.cell(ColumnPage::signName(slot)).left, left);

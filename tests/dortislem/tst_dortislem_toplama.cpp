@@ -8,14 +8,14 @@ using namespace DortIslem;
 
 namespace {
 
-Settings additionSettings(const QString& kind, const QString& s1, const QString& s2, bool side)
+RuleRequest additionSettings(const QString& kind, const QString& s1, const QString& s2, bool side)
 {
     return {QStringLiteral("Toplama"), kind, s1, s2, side ? Layout::SideBySide : Layout::Column};
 }
 
-ProblemTable run(const Settings& settings, std::uint32_t seed, QueueAsker& asker)
+ProblemTable run(const RuleRequest& request, std::uint32_t seed, QueueAsker& asker)
 {
-    return runRule(settings, seed, asker);
+    return runRule(request, seed, asker);
 }
 
 int digits(const QString& t) { return int(t.size()); }
@@ -264,10 +264,8 @@ private slots:
         RandomSource rng;
         rng.seed(1);
         QueueAsker asker({QStringLiteral("text:yedi")});
-        QVERIFY_THROWS_EXCEPTION(ConversionError,
-                                 generateIkidenFazlaToplama(additionSettings(QStringLiteral("İkiden fazla sayı ile"),
-                                                                             QStringLiteral("1"), {}, true),
-                                                            rng, asker));
+        const Settings settings = additionSettings(QStringLiteral("İkiden fazla sayı ile"), "1", {}, true).settings();
+        QVERIFY_THROWS_EXCEPTION(ConversionError, generateIkidenFazlaToplama(settings, rng, asker));
         QCOMPARE(rng.draws(), 0LL);
     }
 };

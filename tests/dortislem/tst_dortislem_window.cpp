@@ -306,7 +306,9 @@ private slots:
         QTest::addColumn<int>("index");
         const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
         for (int i = 0; i < kinds.size(); ++i)
-            QTest::addRow("%s / %s", qPrintable(kinds[i].operation), qPrintable(kinds[i].kind)) << i;
+            QTest::addRow("%s / %s", qPrintable(DortIslemCatalogue::operationName(kinds[i].operation)),
+                          qPrintable(kinds[i].kind))
+                << i;
     }
     void batchSheetsFollowTheRuleToTheDraw()
     {
@@ -314,7 +316,7 @@ private slots:
         const ExerciseKind& kind = DortIslemCatalogue::kinds()[index];
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("yanyana.tsv"));
-        QStringList args{"--seed", "7", "choose", Window + ".ComboBox1", kind.operation,
+        QStringList args{"--seed", "7", "choose", Window + ".ComboBox1", DortIslemCatalogue::operationName(kind.operation),
                          "choose", Window + ".ComboBox2", kind.kind};
         if (!kind.sideBySideOnly)
             args << "choose" << Window + ".ComboBox6" << "Yan yana işlem";
@@ -325,8 +327,7 @@ private slots:
         RandomSource rng;
         rng.seed(7);
         ScriptedDialogs unanswered;
-        const Settings settings{kind.operation, kind.kind, kind.first.selected, kind.second.selected,
-                                Layout::SideBySide};
+        const Settings settings{kind.first.selected, kind.second.selected, Layout::SideBySide};
         const ProblemTable expected = kind.rule(settings, rng, unanswered);
         QFile tsv(file);
         QVERIFY(tsv.open(QIODevice::ReadOnly));

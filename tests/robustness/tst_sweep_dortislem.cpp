@@ -19,6 +19,10 @@ namespace {
 constexpr long long MaxDrawsPerSheet = 100000;
 
 const QString Window = QStringLiteral("FormVelnorAltAltaTamSayfa");
+const QString Column = QStringLiteral("Alt alta işlem");
+const QString SideBySide = QStringLiteral("Yan yana işlem");
+const QString BigSpacing = QStringLiteral("Büyük satır boşluğu");
+const QString WholePage = QStringLiteral("Tüm Sayfaya Hazırla");
 
 // Input-box answers: cancelled, every digit, and numbers the rules must
 // correct to 5 without a word.
@@ -35,8 +39,8 @@ QList<std::optional<QString>> typedAnswers()
 QList<QPair<QString, QString>> reachablePairs(const ExerciseKind& kind)
 {
     const QStringList none{QString()};
-    const QStringList firsts = kind.first.present() ? kind.first.items : none;
-    const QStringList seconds = kind.second.present() ? kind.second.items : none;
+    const QStringList firsts = kind.first.present() ? choiceTexts(kind.first.items) : none;
+    const QStringList seconds = kind.second.present() ? choiceTexts(kind.second.items) : none;
     QList<QPair<QString, QString>> pairs;
     QSet<QString> seen;
     auto add = [&](const QString& s1, const QString& s2) {
@@ -46,9 +50,9 @@ QList<QPair<QString, QString>> reachablePairs(const ExerciseKind& kind)
         }
     };
     for (const QString& s2 : seconds)
-        add(kind.first.present() ? kind.first.selected : QString(), s2);
+        add(kind.first.present() ? kind.first.selectedText() : QString(), s2);
     for (const QString& s1 : firsts) {
-        const QStringList refilled = DortIslemCatalogue::refilledSecondItems(kind, s1.toInt());
+        const QStringList refilled = choiceTexts(DortIslemCatalogue::refilledSecondItems(kind, s1.toInt()));
         for (const QString& s2 : refilled.isEmpty() ? seconds : refilled)
             add(s1, s2);
     }
@@ -59,8 +63,8 @@ Context contextFor(const ExerciseKind& kind, const Settings& s, const SweepDialo
 {
     Context ctx;
     ctx.kind = &kind;
-    ctx.s1 = settingValue(s.setting1);
-    ctx.s2 = settingValue(s.setting2);
+    ctx.s1 = s.first;
+    ctx.s2 = s.second;
     ctx.layout = s.layout;
     ctx.answers.questions = answers.questions;
     ctx.answers.inputValue = answers.inputValue();
@@ -75,7 +79,7 @@ QString pageFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
     const ProblemTable& t = w.table;
     const QString layout = w.ComboBox6->currentText();
     const QString part = w.ComboBox8->currentText();
-    if (layout == DortIslemCatalogue::sideBySide()) {
+    if (layout == SideBySide) {
         if (&w.currentPage() != &w.QuickRepYanyana)
             return QStringLiteral("not on the side-by-side page");
         for (int k = 1; k <= SideBySidePage::RowCount; ++k)
@@ -83,8 +87,8 @@ QString pageFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
                 return QStringLiteral("side-by-side cell %1").arg(k);
         return {};
     }
-    const bool division = kind.operation == QStringLiteral("Bölme");
-    if (division && part == DortIslemCatalogue::wholePage()) {
+    const bool division = kind.operation == Operation::Bolme;
+    if (division && part == WholePage) {
         if (&w.currentPage() != &w.QuickRep2)
             return QStringLiteral("not on the division page");
         for (int k = 1; k <= DivisionPage::SlotCount; ++k)
@@ -95,7 +99,7 @@ QString pageFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
     }
     if (&w.currentPage() != &w.QuickRep1)
         return QStringLiteral("not on the column page");
-    const RegionSet requested = regionsForPagePart(part);
+    const RegionSet requested = regionsFor(*choiceValue(DortIslemCatalogue::pageParts(), part));
     const Page& p = w.QuickRep1;
     for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
         if (!requested.contains(ColumnPage::regionOf(k)))
@@ -112,8 +116,8 @@ QString pageFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
 // "Bak"+"Yazdır" and "Cevaplar"+"Cevap Yazdır" as the state table wants them after a sheet.
 QString buttonFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
 {
-    const bool answers = !kind.missingOperand && w.ComboBox6->currentText() == DortIslemCatalogue::column()
-        && w.ComboBox8->currentText() == DortIslemCatalogue::wholePage();
+    const bool answers = !kind.missingOperand && w.ComboBox6->currentText() == Column
+        && w.ComboBox8->currentText() == WholePage;
     if (!w.previewButton()->isEnabled() || !w.printButton()->isEnabled())
         return QStringLiteral("preview or print disabled after a sheet");
     if (w.ButtonCevap->isEnabled() != answers || w.ButtonCYazdir->isEnabled() != answers)
@@ -170,7 +174,9 @@ private:
         const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
         QCOMPARE(kinds.size(), 25);
         for (int i = 0; i < kinds.size(); ++i)
-            QTest::addRow("%s / %s", qPrintable(kinds[i].operation), qPrintable(kinds[i].kind)) << i;
+            QTest::addRow("%s / %s", qPrintable(DortIslemCatalogue::operationName(kinds[i].operation)),
+                          qPrintable(kinds[i].kind))
+                << i;
     }
 
 private slots:
@@ -189,7 +195,7 @@ private slots:
         long long sheets = 0;
         for (const auto& [s1, s2] : reachablePairs(kind)) {
             for (Layout layout : layouts) {
-                const Settings settings{kind.operation, kind.kind, s1, s2, layout};
+                const Settings settings{settingValue(s1), settingValue(s2), layout};
                 for (bool yes : {true, false}) {
                     bool askedQuestion = false;
                     for (const std::optional<QString>& typed : typedAnswers()) {
@@ -242,7 +248,7 @@ private slots:
         RandomSource::process().seed(Sweep::seedAt(index));
         TFormVelnorAltAltaTamSayfa w;
         Sweep::User user(w);
-        QVERIFY(user.choose(QStringLiteral("ComboBox1"), kind.operation));
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), DortIslemCatalogue::operationName(kind.operation)));
         QVERIFY(user.choose(QStringLiteral("ComboBox2"), kind.kind));
 
         int sheets = 0;
@@ -369,15 +375,15 @@ private slots:
             QVERIFY2(w.ComboBox8->isEnabled() == (w.ComboBox8->count() == 5),
                      qPrintable(QStringLiteral("page part list") + where));
             if (kind) {
-                const bool single = w.ComboBox6->currentText() == DortIslemCatalogue::sideBySide()
-                    || kind->missingOperand || w.ComboBox7->currentText() == DortIslemCatalogue::bigSpacing();
+                const bool single = w.ComboBox6->currentText() == SideBySide || kind->missingOperand
+                    || w.ComboBox7->currentText() == BigSpacing;
                 QVERIFY2(!single || w.ComboBox8->count() == 1, qPrintable(QStringLiteral("corner offered") + where));
                 QVERIFY2(w.ComboBox3->isVisibleTo(&w) == kind->first.present()
                              && w.ComboBox4->isVisibleTo(&w) == kind->second.present(),
                          qPrintable(QStringLiteral("settings shown") + where));
-                QVERIFY2(!kind->first.present() || kind->first.items.contains(w.ComboBox3->currentText()),
+                QVERIFY2(!kind->first.present() || choiceTexts(kind->first.items).contains(w.ComboBox3->currentText()),
                          qPrintable(QStringLiteral("first setting") + where));
-                QVERIFY2(!kind->second.present() || kind->second.items.contains(w.ComboBox4->currentText()),
+                QVERIFY2(!kind->second.present() || choiceTexts(kind->second.items).contains(w.ComboBox4->currentText()),
                          qPrintable(QStringLiteral("second setting") + where));
             }
         }

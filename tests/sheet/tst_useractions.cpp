@@ -1,3 +1,4 @@
+#include "ChoiceCombo.h"
 #include "UserActions.h"
 
 #include <QAction>
@@ -31,6 +32,25 @@ private slots:
         r = user.click(QStringLiteral("Toplama1"));
         QCOMPARE(r.reason, QStringLiteral("Toplama1 is hidden"));
         QCOMPARE(triggered, 1);
+    }
+
+    // The teacher picks a text; the program reads the value it stands for.
+    void aChoiceCarriesItsValue()
+    {
+        enum class Pace { Slow, Fast };
+        QWidget window;
+        auto* combo = new QComboBox(&window);
+        combo->setObjectName(QStringLiteral("ComboBox1"));
+        fillChoices(combo, Choices<Pace>{{QStringLiteral("Yavaş"), Pace::Slow}, {QStringLiteral("Hızlı"), Pace::Fast}}, -1);
+        QCOMPARE(chosen<Pace>(combo), std::nullopt);
+        std::optional<Pace> seen;
+        connect(combo, &QComboBox::activated, [&] { seen = chosen<Pace>(combo); });
+        UserActions user(window);
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("Hızlı")).done());
+        QCOMPARE(seen, Pace::Fast);
+        QCOMPARE(user.items(QStringLiteral("ComboBox1")), (QStringList{"Yavaş", "Hızlı"}));
+        QCOMPARE(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("hızlı")).reason,
+                 QStringLiteral("ComboBox1 has no item 'hızlı'"));
     }
 
     void runningTimersFireAsOftenAsTicked()
