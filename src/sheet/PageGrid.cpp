@@ -82,9 +82,9 @@ PageGrid::PageGrid(GridOrder order, Origin origin)
 {
 }
 
-int PageGrid::addRole(const Cell& look, Namer name)
+int PageGrid::addRole(const Cell& look, Namer name, Origin at)
 {
-    roles_.append({look, std::move(name)});
+    roles_.append({look, std::move(name), std::move(at)});
     return int(roles_.size()) - 1;
 }
 
@@ -95,9 +95,10 @@ QString PageGrid::name(int slot, int role) const { return roles_[role].name(this
 Cell PageGrid::designed(int slot, int role) const
 {
     const GridSlot s = this->slot(slot);
-    Cell c = roles_[role].look;
-    c.name = roles_[role].name(s);
-    const QPoint at = origin_(s.place);
+    const Role& r = roles_[role];
+    Cell c = r.look;
+    c.name = r.name(s);
+    const QPoint at = r.at ? r.at(s.place) : origin(slot);
     c.left += at.x();
     c.top += at.y();
     if (adjust_)

@@ -67,11 +67,13 @@ public:
     // Changes the few cells that the design moved or sized apart from the rest.
     using Adjust = std::function<void(Cell&, const GridSlot&, int role)>;
 
-    PageGrid(GridOrder order, Origin origin);
+    explicit PageGrid(GridOrder order, Origin origin = {});
 
     // A cell every slot carries; the look's left and top are its offset from
-    // the slot's origin. Roles are numbered from 0 in the order they are added.
-    int addRole(const Cell& look, Namer name);
+    // the slot's origin, or from at(place) for a role whose cells keep no one
+    // offset from the others (a fraction's denominator row by row). Roles are
+    // numbered from 0 in the order they are added.
+    int addRole(const Cell& look, Namer name, Origin at = {});
     // A dividing line, placed as given. With a column, it is shown and
     // hidden together with that column's slots.
     void addRule(const Cell& line, int column = 0);
@@ -80,7 +82,7 @@ public:
     const GridOrder& order() const { return order_; }
     int slotCount() const { return order_.slotCount(); }
     GridSlot slot(int number) const { return {number, order_.placeOf(number)}; }
-    QPoint origin(int slot) const { return origin_(order_.placeOf(slot)); }
+    QPoint origin(int slot) const { return origin_ ? origin_(order_.placeOf(slot)) : QPoint(); }
     QString name(int slot, int role = 0) const;
     // A slot's cell as the design places it, before any text.
     Cell designed(int slot, int role = 0) const;
@@ -98,6 +100,7 @@ private:
     struct Role {
         Cell look;
         Namer name;
+        Origin at;
     };
     struct Rule {
         Cell line;

@@ -72,6 +72,18 @@ private slots:
         QCOMPARE(grid.designed(4).height, 22);
     }
 
+    // A denominator whose row does not keep one distance from its numerator.
+    void aRolePlacedRowByRow()
+    {
+        PageGrid grid(GridOrder::acrossRows(2, 2));
+        const int tops[2] = {76, 137};
+        grid.addRole(richTextCell({}, 2, 0, 24, 17), [](const GridSlot& s) { return numberedName("D", s.number); },
+                     [&tops](GridPlace p) { return QPoint(p.column == 1 ? 60 : 428, tops[p.row - 1]); });
+        QCOMPARE(grid.designed(4).left, 430);
+        QCOMPARE(grid.designed(4).top, 137);
+        QCOMPARE(grid.designed(1).top, 76);
+    }
+
     void writingFillsOneRoleAndEmptiesTheRest()
     {
         const PageGrid grid = smallGrid();
