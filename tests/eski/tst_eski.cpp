@@ -73,38 +73,14 @@ public:
         return found;
     }
     bool shown(const char* name) const { return get<QWidget>(name)->isVisibleTo(&w); }
-    void menu(const QString& action)
-    {
-        QAction* item = w.findChild<QAction*>(action);
-        QVERIFY2(item, qPrintable(action));
-        item->trigger();
-    }
-    void count(const QString& text)
-    {
-        auto* e = get<QLineEdit>("Edit1");
-        e->setText(text);
-        emit e->textEdited(e->text());
-    }
+    void menu(const QString& action) { QVERIFY2(user.click(action), qPrintable(user.refusal())); }
+    void count(const QString& text) { QVERIFY2(user.type(QStringLiteral("Edit1"), text), qPrintable(user.refusal())); }
     void choose(const char* combo, const QString& text)
     {
-        auto* c = get<QComboBox>(combo);
-        const int i = c->findText(text);
-        QVERIFY2(i >= 0 && c->isVisibleTo(&w), qPrintable(text));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
+        QVERIFY2(user.choose(QString::fromLatin1(combo), text), qPrintable(user.refusal()));
     }
-    void check(bool on)
-    {
-        auto* b = get<QCheckBox>("CheckBox1");
-        if (b->isChecked() != on)
-            b->click();
-    }
-    void press()
-    {
-        auto* b = get<QPushButton>("Button1");
-        QVERIFY(b->isVisibleTo(&w));
-        b->click();
-    }
+    void check(bool on) { QVERIFY2(user.check(QStringLiteral("CheckBox1"), on), qPrintable(user.refusal())); }
+    void press() { QVERIFY2(user.click(QStringLiteral("Button1")), qPrintable(user.refusal())); }
     // One kind chosen and its options set; an empty option text is left unchosen.
     void prepare(int code, const EskiOptions& o, const QString& n)
     {
@@ -127,6 +103,7 @@ public:
 
     ScriptedSeams seams;
     TFormVelnorEski w;
+    TestUser user{w};
 };
 
 EskiOptions opts(int c1, int c2 = 0, bool check = false)

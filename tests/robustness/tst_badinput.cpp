@@ -481,7 +481,7 @@ private slots:
         ScriptedSeams seams;
         TFormVelnorEski w;
         Sweep::User user(w);
-        user.control<QAction>(QStringLiteral("N20denkksaylarilekarma1"))->trigger();
+        QVERIFY(user.click(QStringLiteral("N20denkksaylarilekarma1")));
         QCOMPARE(user.control<QLineEdit>(QStringLiteral("Edit1"))->maxLength(), 9);
         for (const QString& text : Sweep::nastyTexts()) {
             QVERIFY(user.type(QStringLiteral("Edit1"), QStringLiteral("3")));

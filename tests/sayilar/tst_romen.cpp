@@ -166,13 +166,12 @@ private slots:
     {
         ScriptedSeams seams;
         TFormVelnorRomen window;
-        auto* combo = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        TestUser user(window);
         QVERIFY(window.generateButton()->isEnabled());
         QVERIFY(!window.previewButton()->isEnabled());
         QVERIFY(!window.printButton()->isEnabled());
 
-        combo->setCurrentIndex(2);
-        emit combo->activated(2);
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("20")));
         window.teacherEdit()->setText(QStringLiteral("  "));
         window.dateEdit()->setText(QString());
         RandomSource::process().seed(42);
@@ -187,8 +186,7 @@ private slots:
         QCOMPARE(window.sheet().cell(window.sheet().dateCellName).text, QString());
 
         // A new largest number withdraws preview and print until the next sheet.
-        combo->setCurrentIndex(1);
-        emit combo->activated(1);
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("15")));
         QVERIFY(!window.previewButton()->isEnabled());
         QVERIFY(!window.printButton()->isEnabled());
         QVERIFY(window.generateButton()->isEnabled());
