@@ -17,22 +17,29 @@ GridOrder GridOrder::fromColumns(const QVector<QVector<int>>& columns)
     return order;
 }
 
-GridOrder GridOrder::downColumns(int columns, int rows)
+namespace {
+
+// The slot number at column c and row r, both from 0.
+template <class Number>
+QVector<QVector<int>> numbering(int columns, int rows, Number number)
 {
     QVector<QVector<int>> numbers(columns, QVector<int>(rows));
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r)
-            numbers[c][r] = c * rows + r + 1;
-    return fromColumns(numbers);
+            numbers[c][r] = number(c, r);
+    return numbers;
+}
+
+}
+
+GridOrder GridOrder::downColumns(int columns, int rows)
+{
+    return fromColumns(numbering(columns, rows, [rows](int c, int r) { return c * rows + r + 1; }));
 }
 
 GridOrder GridOrder::acrossRows(int columns, int rows)
 {
-    QVector<QVector<int>> numbers(columns, QVector<int>(rows));
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r)
-            numbers[c][r] = r * columns + c + 1;
-    return fromColumns(numbers);
+    return fromColumns(numbering(columns, rows, [columns](int c, int r) { return r * columns + c + 1; }));
 }
 
 GridPlace GridOrder::placeOf(int slot) const

@@ -374,7 +374,7 @@ private slots:
             QVERIFY(user.choose(QStringLiteral("ComboBox4"), QStringLiteral("Zor")));
             QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
             QTest::keyClicks(user.control<QLineEdit>(QStringLiteral("EditSonuc")), QStringLiteral("1234"));
-            QMetaObject::invokeMethod(w.findChild<QTimer*>(QStringLiteral("Timer1")), "timeout", Qt::DirectConnection);
+            QVERIFY(user.tick(QStringLiteral("Timer1")));
             const QImage image = Tools::screen(w, QString::fromLatin1(name));
             const QRgb blue = qRgb(0, 0, 255);
             // Both operands end at the same column, left of the rule's end.
