@@ -1,16 +1,41 @@
 #include "Fonts.h"
 
-#include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
 
-void installFontSubstitutions()
+const QList<FontStandIn>& fontStandIns()
 {
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               QStringList{QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
-    for (const char* name : {"MS Sans Serif", "Tahoma", "Verdana"})
-        QFont::insertSubstitutions(QString::fromLatin1(name), sans);
+    static const QList<FontStandIn> standIns{
+        // Comic Relief is drawn to the metrics of the face the frame names.
+        {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Relief")},
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        // Verdana's wide, open letters are closest to DejaVu Sans.
+        {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")},
+    };
+    return standIns;
+}
+
+void installFonts()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    Q_INIT_RESOURCE(fonts);
+    for (const char* file : {":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    for (const FontStandIn& s : fontStandIns())
+        QFont::insertSubstitution(s.named, s.family);
+}
+
+QFont velnorFont(const QString& family, int pixelSize, bool bold, bool underline)
+{
+    installFonts();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
 }

@@ -1,5 +1,7 @@
 #include "Page.h"
 
+#include "Fonts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <cmath>
@@ -68,11 +70,7 @@ QRect layoutRect(const Cell& cell)
 
 QFont qfontFor(const CellFont& f)
 {
-    QFont font(f.family);
-    font.setPixelSize(f.pixelSize);
-    font.setBold(f.bold);
-    font.setUnderline(f.underline);
-    return font;
+    return velnorFont(f.family, f.pixelSize, f.bold, f.underline);
 }
 
 Cell labelCell(const QString& name, int left, int top, int width, int height, const QString& text)

@@ -9,7 +9,7 @@ VelnorApplication::VelnorApplication(int& argc, char** argv)
 {
     setApplicationName(AppTexts::title());
     setApplicationDisplayName(AppTexts::title());
-    installFontSubstitutions();
+    installFonts();
 }
 
 bool VelnorApplication::notify(QObject* receiver, QEvent* event)

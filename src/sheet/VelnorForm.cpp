@@ -1,6 +1,7 @@
 #include "VelnorForm.h"
 
 #include "AppTexts.h"
+#include "Fonts.h"
 #include "Page.h"
 
 #include <QCloseEvent>
@@ -11,10 +12,7 @@
 
 QFont windowFont(const QString& family, int pixelSize, bool bold)
 {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    return velnorFont(family, pixelSize, bold);
 }
 
 VelnorForm::VelnorForm(const QString& instanceName, const QString& caption, int clientWidth, int clientHeight)
