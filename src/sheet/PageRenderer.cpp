@@ -1,11 +1,11 @@
 #include "PageRenderer.h"
 
 #include "Page.h"
+#include "PageInk.h"
 #include "Pictures.h"
 #include "SafeFile.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEngine>
 #include <QImage>
@@ -62,18 +62,8 @@ void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r, std::optional<
     }
     p.setPen(Qt::black);
     const int flags = int(horizontal(cell.align) | Qt::AlignTop | Qt::TextSingleLine);
-    if (cell.kind == CellKind::Label) {
-        p.drawText(r, flags, cell.text);
-    } else {
-        const qreal step = QFontMetricsF(p.font()).lineSpacing();
-        qreal y = r.top();
-        for (const QString& line : cell.text.split(QLatin1Char('\n'))) {
-            if (y >= r.bottom())
-                break;
-            p.drawText(QRectF(r.left(), y, r.width(), std::min(step, r.bottom() - y)), flags, line);
-            y += step;
-        }
-    }
+    for (const TextRun& run : textRuns(cell, r))
+        p.drawText(run.rect, flags, run.text);
     drawFrameLines(p, r, cell.frame);
 }
 

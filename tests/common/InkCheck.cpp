@@ -1,0 +1,93 @@
+#include "InkCheck.h"
+
+#include "PageInk.h"
+
+#include <QtMath>
+
+namespace {
+
+constexpr qreal RibbonClearance = 6;
+
+// Distance between two boxes; 0 when they overlap.
+qreal gap(const QRectF& a, const QRectF& b)
+{
+    const qreal dx = std::max<qreal>(0, std::max(a.left() - b.right(), b.left() - a.right()));
+    const qreal dy = std::max<qreal>(0, std::max(a.top() - b.bottom(), b.top() - a.bottom()));
+    return dx > 0 && dy > 0 ? std::hypot(dx, dy) : std::max(dx, dy);
+}
+
+bool isRibbon(const Ink& ink)
+{
+    return ink.kind == InkKind::Picture
+        && (ink.picture == PictureId::RibbonTop || ink.picture == PictureId::RibbonBottom);
+}
+
+QString kindName(InkKind kind)
+{
+    switch (kind) {
+    case InkKind::Text: return QStringLiteral("text");
+    case InkKind::Line: return QStringLiteral("line");
+    case InkKind::FrameEdge: return QStringLiteral("frame");
+    case InkKind::Picture: return QStringLiteral("picture");
+    }
+    return {};
+}
+
+QString describe(const Ink& ink)
+{
+    const QRectF& b = ink.box;
+    return QStringLiteral("%1 %2 [%3,%4 %5x%6]")
+        .arg(ink.cell, kindName(ink.kind))
+        .arg(b.left(), 0, 'f', 1)
+        .arg(b.top(), 0, 'f', 1)
+        .arg(b.width(), 0, 'f', 1)
+        .arg(b.height(), 0, 'f', 1);
+}
+
+// Whether two elements may meet at all: lines join lines (brackets, rules)
+// and frames join frames (grids); a cell's own frame edges meet at corners.
+bool mayMeet(const Ink& a, const Ink& b)
+{
+    if (a.kind == InkKind::Text || b.kind == InkKind::Text)
+        return false;
+    if (a.cell == b.cell && a.kind == InkKind::FrameEdge && b.kind == InkKind::FrameEdge)
+        return true;
+    return a.kind == b.kind && (a.kind == InkKind::Line || a.kind == InkKind::FrameEdge);
+}
+
+}
+
+QStringList inkFaults(const Page& page)
+{
+    const QVector<Ink> ink = pageInk(page);
+    QStringList faults;
+    qreal problemsTop = -1e9, problemsBottom = 1e9;
+    for (const Ink& i : ink) {
+        if (i.kind == InkKind::Picture && i.picture == PictureId::RibbonTop)
+            problemsTop = i.box.bottom();
+        if (i.kind == InkKind::Picture && i.picture == PictureId::RibbonBottom)
+            problemsBottom = i.box.top();
+    }
+    for (int m = 0; m < ink.size(); ++m) {
+        const Ink& a = ink[m];
+        if (a.clipped && a.kind == InkKind::Text)
+            faults << QStringLiteral("%1 is cut off by its cell").arg(describe(a));
+        for (int n = m + 1; n < ink.size(); ++n) {
+            const Ink& b = ink[n];
+            if (mayMeet(a, b))
+                continue;
+            const qreal d = gap(a.box, b.box);
+            if (d < 1)
+                faults << QStringLiteral("%1 %2 %3").arg(describe(a), d <= 0 ? QStringLiteral("overlaps") : QStringLiteral("touches"), describe(b));
+            else if ((isRibbon(a) || isRibbon(b)) && d < RibbonClearance) {
+                const Ink& other = isRibbon(a) ? b : a;
+                const bool problem = other.kind != InkKind::Line && other.box.top() >= problemsTop
+                    && other.box.bottom() <= problemsBottom;
+                if (problem)
+                    faults << QStringLiteral("%1 is %2 px from %3").arg(describe(other)).arg(d, 0, 'f', 1)
+                                  .arg(describe(isRibbon(a) ? a : b));
+            }
+        }
+    }
+    return faults;
+}
