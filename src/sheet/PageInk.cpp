@@ -25,6 +25,14 @@ QVector<TextRun> textRuns(const Cell& cell, const QRectF& rect)
     return runs;
 }
 
+QPointF pictureOrigin(const Cell& cell, const QRectF& rect)
+{
+    if (!cell.centred)
+        return rect.topLeft();
+    const QSize natural = pictureSize(cell.picture);
+    return rect.topLeft() + QPointF((rect.width() - natural.width()) / 2.0, (rect.height() - natural.height()) / 2.0);
+}
+
 QRectF pictureInk(PictureId id)
 {
     static QHash<int, QRectF> found;
@@ -118,11 +126,7 @@ QVector<Ink> pageInk(const Page& page)
             break;
         }
         case CellKind::Picture: {
-            const QSize natural = pictureSize(cell.picture);
-            QPointF at = r.topLeft();
-            if (cell.centred)
-                at += QPointF((r.width() - natural.width()) / 2.0, (r.height() - natural.height()) / 2.0);
-            const QRectF drawn = pictureInk(cell.picture).translated(at);
+            const QRectF drawn = pictureInk(cell.picture).translated(pictureOrigin(cell, r));
             const QRectF shown = drawn.intersected(r);
             if (!shown.isEmpty())
                 ink.append({cell.name, InkKind::Picture, shown, cell.picture, shown != drawn});

@@ -32,5 +32,8 @@ struct Ink {
 // Everything the page prints, element by element, in drawing order.
 QVector<Ink> pageInk(const Page& page);
 
+// Where a picture cell's drawing starts: centred in its box, or at its corner.
+QPointF pictureOrigin(const Cell& cell, const QRectF& rect);
+
 // The part of a picture's natural rectangle that carries ink.
 QRectF pictureInk(PictureId id);

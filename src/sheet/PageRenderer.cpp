@@ -99,9 +99,7 @@ const QImage& rasterPicture(PictureId id, qreal scale)
 void drawPictureCell(QPainter& p, const Cell& cell, const QRectF& r)
 {
     const QSize natural = pictureSize(cell.picture);
-    QPointF at = r.topLeft();
-    if (cell.centred)
-        at += QPointF((r.width() - natural.width()) / 2.0, (r.height() - natural.height()) / 2.0);
+    const QPointF at = pictureOrigin(cell, r);
     p.save();
     p.setClipRect(r);
     const QTransform& t = p.worldTransform();
