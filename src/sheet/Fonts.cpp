@@ -13,6 +13,8 @@ const QList<FontStandIn>& fontStandIns()
         {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")},
+        // The counting display's digits: a plain serif like the face's Latin part.
+        {QStringLiteral("SimSun"), QStringLiteral("Liberation Serif")},
     };
     return standIns;
 }

@@ -65,7 +65,7 @@ class TestHesapMakinesi : public QObject {
     Q_OBJECT
 private slots:
     // The application's font substitutions, before any window is made.
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installFonts(); }
 
     // Worked out by hand. Addition, subtraction and multiplication rows also
     // show both operands as typed, the sign and the rule under them.

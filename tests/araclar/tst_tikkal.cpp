@@ -62,7 +62,7 @@ QStringList displays(const QStringList& looks)
 class TestTikkal : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installFonts(); }
 
     void countingByHand_data()
     {

@@ -62,7 +62,7 @@ class TestZundra : public QObject {
     Q_OBJECT
 private slots:
     // The application's font substitutions, before any window is made.
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installFonts(); }
 
     // Rows worked out by hand from velnor-batch's raw draws, e.g.
     // `--seed 41 draw 10 3 3 10 2 10 6` gives 2 2 1 0 0 5 4.

@@ -163,7 +163,7 @@ Q_DECLARE_METATYPE(EskiOptions)
 class TestEski : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installFonts(); }
 
     // Every Turkish letter and sign the lines use, by the bytes the code page gives them.
     void windows1254HasOneByteForEveryTurkishLetter()

@@ -32,6 +32,7 @@ constexpr Expected ExpectedFaces[] = {
     {"Verdana", "DejaVu Sans", "DejaVuSans"},
     {"MS Sans Serif", "Liberation Sans", "LiberationSans"},
     {"Tahoma", "Liberation Sans", "LiberationSans"},
+    {"SimSun", "Liberation Serif", "LiberationSerif"},
 };
 
 bool isExpectedFamily(const QString& named)
