@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KesirAlistirmaGenerators.h"
+#include "Page.h"
+
+#include <QRect>
+
+// The four cells of a row, in the order of their numbers.
+enum class AlistirmaRole { Numerator, Denominator, Whole, Line };
+
+// QRRichText<7k - 6 + role> for row k (1..26).
+QString alistirmaCellName(int row, AlistirmaRole role);
+
+// Where that cell sits, in content pixels.
+QRect alistirmaCellRect(int row, AlistirmaRole role);
+
+// The instruction line above the rows.
+inline const QString AlistirmaInstructionCell = QStringLiteral("QRRichText5");
+
+// The fraction-exercises page: the frame, the instruction line, 26 rows in two columns, the column rule.
+Page alistirmaPage();
+
+// The instruction line and every row's texts; one column shows only rows
+// 1, 3, ..., 25 and hides the rule.
+void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KesirGenerators.h"
+#include "Page.h"
+
+#include <QRect>
+#include <QVector>
+
+// The seven cells of an exercise, in the order of their numbers.
+enum class KesirRole { FirstNumerator, FirstDenominator, FirstWhole, Operator, SecondNumerator, SecondDenominator, Equals };
+
+// QRRichText<7k - 6 + role> for exercise k (1..26).
+QString kesirCellName(int exercise, KesirRole role);
+
+// Where that cell sits, in content pixels.
+QRect kesirCellRect(int exercise, KesirRole role);
+
+// The fraction-operations page: the frame, 26 exercises in two columns, the column rule.
+Page kesirPage();
+
+// Exercise k + 1 of the list into the cells of exercise k + 1; missing exercises leave their cells empty.
+void writeKesir(Page& page, const QVector<KesirExercise>& exercises);
