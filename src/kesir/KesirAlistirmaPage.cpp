@@ -2,6 +2,7 @@
 
 #include "FractionCells.h"
 #include "PageFrame.h"
+#include "PageGrid.h"
 
 namespace {
 
@@ -24,32 +25,40 @@ constexpr int LineWidth = 295;
 // Tall enough for the cedillas of ş and ç below the line.
 constexpr int LineHeight = 22;
 
-const QString Rule = QStringLiteral("QRShape1");
+const PageGrid& alistirmaGrid()
+{
+    static const PageGrid grid = [] {
+        PageGrid g(GridOrder::acrossRows(2, 13));
+        const auto addRole = [&g](AlistirmaRole role, int Column::*left, const int(&tops)[13], QSize size, CellAlign align) {
+            addFractionRole(g, int(role), [left](int column) { return Columns[column - 1].*left; }, tops, size, align,
+                            role == AlistirmaRole::Numerator);
+        };
+        addRole(AlistirmaRole::Numerator, &Column::fraction, NumeratorTop, {FractionWidth, NumeratorHeight}, CellAlign::Centre);
+        addRole(AlistirmaRole::Denominator, &Column::fraction, DenominatorTop, {FractionWidth, DigitHeight}, CellAlign::Centre);
+        addRole(AlistirmaRole::Whole, &Column::whole, MiddleTop, {WholeWidth, DigitHeight}, CellAlign::Right);
+        addRole(AlistirmaRole::Line, &Column::line, MiddleTop, {LineWidth, LineHeight}, CellAlign::Left);
+        // The left whole part of row 3 stands lower, as designed.
+        g.setAdjust([](Cell& c, const GridSlot& s, int role) {
+            if (role == int(AlistirmaRole::Whole) && s.place == GridPlace{1, 3})
+                c.top = 214;
+        });
+        g.addRule(lineCell(QStringLiteral("QRShape1"), 392, 80, 3, 945, true, 3), 2);
+        return g;
+    }();
+    return grid;
+}
 
 }
 
 QString alistirmaCellName(int row, AlistirmaRole role)
 {
-    return QStringLiteral("QRRichText%1").arg(7 * row - 6 + int(role));
+    return alistirmaGrid().name(row, int(role));
 }
 
-QRect alistirmaCellRect(int k, AlistirmaRole role)
+QRect alistirmaCellRect(int row, AlistirmaRole role)
 {
-    const int row = (k + 1) / 2 - 1;
-    const bool right = k % 2 == 0;
-    const Column& c = Columns[right ? 1 : 0];
-    switch (role) {
-    case AlistirmaRole::Numerator:
-        return {c.fraction, NumeratorTop[row] - 1, FractionWidth, NumeratorHeight};
-    case AlistirmaRole::Denominator:
-        return {c.fraction, DenominatorTop[row], FractionWidth, DigitHeight};
-    case AlistirmaRole::Whole:
-        // The left whole part of row 3 stands lower, as designed.
-        return {c.whole, !right && row == 2 ? 214 : MiddleTop[row], WholeWidth, DigitHeight};
-    case AlistirmaRole::Line:
-        return {c.line, MiddleTop[row], LineWidth, LineHeight};
-    }
-    return {};
+    const Cell c = alistirmaGrid().designed(row, int(role));
+    return {c.left, c.top, c.width, c.height};
 }
 
 Page alistirmaPage()
@@ -60,29 +69,20 @@ Page alistirmaPage()
     Cell instruction = fractionCell(AlistirmaInstructionCell, {35, 50, 718, LineHeight}, CellAlign::Centre);
     instruction.font.underline = true;
     page.add(instruction);
-    constexpr CellAlign Align[4] = {CellAlign::Centre, CellAlign::Centre, CellAlign::Right, CellAlign::Left};
-    for (int k = 1; k <= AlistirmaRowCount; ++k) {
-        for (int role = 0; role < 4; ++role) {
-            const auto r = AlistirmaRole(role);
-            page.add(fractionCell(alistirmaCellName(k, r), alistirmaCellRect(k, r), Align[role], r == AlistirmaRole::Numerator));
-        }
-    }
-    page.add(lineCell(Rule, 392, 80, 3, 945, true, 3));
+    alistirmaGrid().addTo(page);
     return page;
 }
 
 void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns)
 {
     page.cell(AlistirmaInstructionCell).text = alistirmaInstruction(sheet.kind);
-    for (int k = 1; k <= AlistirmaRowCount; ++k) {
-        std::array<QString, 4> texts;
-        if (k <= sheet.rows.size())
-            texts = alistirmaTexts(sheet.kind, sheet.rows[k - 1]);
-        for (int role = 0; role < 4; ++role) {
-            Cell& cell = page.cell(alistirmaCellName(k, AlistirmaRole(role)));
-            cell.text = texts[role];
-            cell.visible = twoColumns || k % 2 == 1;
-        }
+    std::array<QStringList, 4> texts;
+    for (const AlistirmaRow& row : sheet.rows) {
+        const auto cells = alistirmaTexts(sheet.kind, row);
+        for (int role = 0; role < 4; ++role)
+            texts[role] << cells[role];
     }
-    page.cell(Rule).visible = twoColumns;
+    for (int role = 0; role < 4; ++role)
+        alistirmaGrid().write(page, texts[role], role);
+    alistirmaGrid().showColumn(page, 2, twoColumns);
 }

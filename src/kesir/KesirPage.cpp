@@ -2,6 +2,7 @@
 
 #include "FractionCells.h"
 #include "PageFrame.h"
+#include "PageGrid.h"
 
 namespace {
 
@@ -22,68 +23,70 @@ struct Column {
     int equals;
 };
 constexpr Column Columns[2] = {{42, 60, 84, 114, 140}, {410, 428, 454, 483, 508}};
-constexpr int OperatorWidth = 28;
 constexpr int FractionWidth = 24;
+constexpr int OperatorWidth = 28;
+
+const PageGrid& kesirGrid()
+{
+    static const PageGrid grid = [] {
+        PageGrid g(GridOrder::acrossRows(2, 13));
+        const auto addRole = [&g](KesirRole role, int Column::*left, const int(&tops)[13], QSize size, CellAlign align) {
+            const bool bar = role == KesirRole::FirstNumerator || role == KesirRole::SecondNumerator;
+            addFractionRole(g, int(role), [left](int column) { return Columns[column - 1].*left; }, tops, size, align, bar);
+        };
+        const QSize numerator(FractionWidth, NumeratorHeight), denominator(FractionWidth, DigitHeight);
+        addRole(KesirRole::FirstNumerator, &Column::firstFraction, NumeratorTop, numerator, CellAlign::Centre);
+        addRole(KesirRole::FirstDenominator, &Column::firstFraction, DenominatorTop, denominator, CellAlign::Centre);
+        addRole(KesirRole::FirstWhole, &Column::whole, MiddleTop, {WholeWidth, DigitHeight}, CellAlign::Right);
+        addRole(KesirRole::Operator, &Column::op, MiddleTop, {OperatorWidth, DigitHeight}, CellAlign::Centre);
+        addRole(KesirRole::SecondNumerator, &Column::secondFraction, NumeratorTop, numerator, CellAlign::Centre);
+        addRole(KesirRole::SecondDenominator, &Column::secondFraction, DenominatorTop, denominator, CellAlign::Centre);
+        addRole(KesirRole::Equals, &Column::equals, MiddleTop, {10, DigitHeight}, CellAlign::Centre);
+        // The right column's first two operators stand a pixel further left,
+        // its first second numerator two pixels higher, as designed.
+        g.setAdjust([](Cell& c, const GridSlot& s, int role) {
+            if (s.place.column != 2)
+                return;
+            if (role == int(KesirRole::Operator) && s.place.row <= 2)
+                c.left -= 1;
+            if (role == int(KesirRole::SecondNumerator) && s.place.row == 1)
+                c.top -= 2;
+        });
+        g.addRule(lineCell(QStringLiteral("QRShape1"), 400, 56, 3, 969, true, 3));
+        return g;
+    }();
+    return grid;
+}
 
 }
 
 QString kesirCellName(int exercise, KesirRole role)
 {
-    return QStringLiteral("QRRichText%1").arg(7 * exercise - 6 + int(role));
+    return kesirGrid().name(exercise, int(role));
 }
 
 QRect kesirCellRect(int exercise, KesirRole role)
 {
-    const int row = (exercise + 1) / 2 - 1;
-    const bool right = exercise % 2 == 0;
-    const Column& c = Columns[right ? 1 : 0];
-    const int numeratorTop = NumeratorTop[row] - 1;
-    switch (role) {
-    case KesirRole::FirstNumerator:
-        return {c.firstFraction, numeratorTop, FractionWidth, NumeratorHeight};
-    case KesirRole::FirstDenominator:
-        return {c.firstFraction, DenominatorTop[row], FractionWidth, DigitHeight};
-    case KesirRole::FirstWhole:
-        return {c.whole, MiddleTop[row], WholeWidth, DigitHeight};
-    case KesirRole::Operator:
-        // The right column's first two operators stand a pixel further left, as designed.
-        return {right && row < 2 ? c.op - 1 : c.op, MiddleTop[row], OperatorWidth, DigitHeight};
-    case KesirRole::SecondNumerator:
-        // So does the right column's first second numerator, two pixels higher.
-        return {c.secondFraction, right && row == 0 ? numeratorTop - 2 : numeratorTop, FractionWidth, NumeratorHeight};
-    case KesirRole::SecondDenominator:
-        return {c.secondFraction, DenominatorTop[row], FractionWidth, DigitHeight};
-    case KesirRole::Equals:
-        return {c.equals, MiddleTop[row], 10, DigitHeight};
-    }
-    return {};
+    const Cell c = kesirGrid().designed(exercise, int(role));
+    return {c.left, c.top, c.width, c.height};
 }
 
 Page kesirPage()
 {
     Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals);
-    for (int k = 1; k <= KesirExerciseCount; ++k) {
-        for (int role = 0; role < 7; ++role) {
-            const auto r = KesirRole(role);
-            const bool numerator = r == KesirRole::FirstNumerator || r == KesirRole::SecondNumerator;
-            const CellAlign align = r == KesirRole::FirstWhole ? CellAlign::Right : CellAlign::Centre;
-            Cell cell = fractionCell(kesirCellName(k, r), kesirCellRect(k, r), align, numerator);
-            if (r == KesirRole::Equals)
-                cell.text = QStringLiteral("=");
-            page.add(cell);
-        }
-    }
-    page.add(lineCell(QStringLiteral("QRShape1"), 400, 56, 3, 969, true, 3));
+    kesirGrid().addTo(page);
+    kesirGrid().write(page, QStringList(KesirExerciseCount, QStringLiteral("=")), int(KesirRole::Equals));
     return page;
 }
 
 void writeKesir(Page& page, const QVector<KesirExercise>& exercises)
 {
-    for (int k = 1; k <= KesirExerciseCount; ++k) {
-        std::array<QString, 6> texts;
-        if (k <= exercises.size())
-            texts = kesirTexts(exercises[k - 1]);
+    std::array<QStringList, 6> texts;
+    for (const KesirExercise& e : exercises) {
+        const auto row = kesirTexts(e);
         for (int role = 0; role < 6; ++role)
-            page.cell(kesirCellName(k, KesirRole(role))).text = texts[role];
+            texts[role] << row[role];
     }
+    for (int role = 0; role < 6; ++role)
+        kesirGrid().write(page, texts[role], role);
 }
