@@ -1,15 +1,108 @@
 #include "TFormVelnorKesir.h"
 
-#include "PageFrame.h"
+#include "ChoiceCombo.h"
+#include "Handlers.h"
+#include "KesirPage.h"
 #include "RandomSource.h"
 
+namespace {
+
+const Choices<KesirOperation>& operations()
+{
+    static const Choices<KesirOperation> items{{QStringLiteral("Toplama"), KesirOperation::Addition},
+                                               {QStringLiteral("Çıkarma"), KesirOperation::Subtraction},
+                                               {QStringLiteral("Çarpma"), KesirOperation::Multiplication},
+                                               {QStringLiteral("Bölme"), KesirOperation::Division}};
+    return items;
+}
+
+const Choices<KesirKind>& kinds()
+{
+    static const Choices<KesirKind> items{{QStringLiteral("Basit Kesir"), KesirKind::Proper},
+                                         {QStringLiteral("Tam Sayılı Kesir"), KesirKind::WithWhole}};
+    return items;
+}
+
+const Choices<DenominatorRelation>& relations()
+{
+    static const Choices<DenominatorRelation> items{
+        {QStringLiteral("Paydaları Eşit"), DenominatorRelation::Equal},
+        {QStringLiteral("Paydaları Farklı"), DenominatorRelation::Different},
+        {QStringLiteral("Paydaları Birbirinin Katı"), DenominatorRelation::Multiple}};
+    return items;
+}
+
+bool needsRelation(KesirOperation op)
+{
+    return op == KesirOperation::Addition || op == KesirOperation::Subtraction;
+}
+
+}
+
 TFormVelnorKesir::TFormVelnorKesir()
-    : SinglePageWindow(frameRow(FrameRow::Kesir),
-                       framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals))
+    : SinglePageWindow(frameRow(FrameRow::Kesir), kesirPage())
 {
     RandomSource::process().randomize();
+    addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 42});
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {66, 38}, 124, operations(), -1);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), {8, 65});
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {66, 61}, 124, QStringList(), -1);
+    addLabel(QStringLiteral("Label5"), QStringLiteral("Payda :"), {8, 88});
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {66, 84}, 124, QStringList(), -1);
+    ComboBox2->setEnabled(false);
+    ComboBox3->setEnabled(false);
+    onChoose(ComboBox1, [this] { ComboBox1Change(); });
+    onChoose(ComboBox2, [this] { ComboBox2Change(); });
+    onChoose(ComboBox3, [this] { ComboBox3Change(); });
+}
+
+void TFormVelnorKesir::ComboBox1Change()
+{
+    ComboBox3->clear();
+    fillChoices(ComboBox2, kinds(), -1);
+    setSheetReady(false);
+    generateButton()->setEnabled(false);
+    ComboBox2->setEnabled(true);
+    ComboBox3->setEnabled(false);
+}
+
+void TFormVelnorKesir::ComboBox2Change()
+{
+    ComboBox3->clear();
+    setSheetReady(false);
+    if (needsRelation(chosen<KesirOperation>(ComboBox1).value_or(KesirOperation::Multiplication))) {
+        fillChoices(ComboBox3, relations(), -1);
+        generateButton()->setEnabled(false);
+        ComboBox3->setEnabled(true);
+    } else {
+        generateButton()->setEnabled(true);
+        ComboBox3->setEnabled(false);
+    }
+}
+
+void TFormVelnorKesir::ComboBox3Change()
+{
+    generateButton()->setEnabled(true);
+}
+
+std::optional<KesirOptions> TFormVelnorKesir::options() const
+{
+    const auto op = chosen<KesirOperation>(ComboBox1);
+    const auto kind = chosen<KesirKind>(ComboBox2);
+    if (!op || !kind)
+        return std::nullopt;
+    if (!needsRelation(*op))
+        return KesirOptions{*op, *kind};
+    const auto relation = chosen<DenominatorRelation>(ComboBox3);
+    if (!relation)
+        return std::nullopt;
+    return KesirOptions{*op, *kind, *relation};
 }
 
 void TFormVelnorKesir::ButtonHazirlaClick()
 {
+    // An incomplete set runs no rule and leaves the table empty.
+    const std::optional<KesirOptions> chosenOptions = options();
+    writeKesir(sheet(), chosenOptions ? generateKesir(*chosenOptions, RandomSource::process()) : QVector<KesirExercise>());
+    finishGeneration(true);
 }

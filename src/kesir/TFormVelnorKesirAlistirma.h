@@ -1,11 +1,20 @@
 #pragma once
 
+#include "KesirAlistirmaGenerators.h"
 #include "WorksheetWindow.h"
 
+// "Kesir Alıştırmaları": exercises on fractions themselves, 26 rows (13 in one column).
 class TFormVelnorKesirAlistirma : public SinglePageWindow {
     Q_OBJECT
 public:
     TFormVelnorKesirAlistirma();
 
+    void ComboBox1Change();
+    void ComboBox2Change();
     void ButtonHazirlaClick() override;
+
+private:
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
 };

@@ -10,7 +10,7 @@ using namespace KesirRules;
 namespace {
 
 // The longest rows: an assorted "Karışık" row drawing twice before simplifying
-// takes 14 draws; one past this ceiling means a loop that only luck ends.
+// takes 14 draws; the draw past this ceiling stops a loop that only luck ends.
 constexpr long long MaxSheetDraws = 26 * 14;
 
 }
@@ -21,18 +21,21 @@ private slots:
     void operationSheetsOverEveryOptionSet()
     {
         RandomSource rng;
+        const Sweep::DrawBudget budget(rng, MaxSheetDraws);
         for (const KesirOptions& o : everyKesirOptions()) {
             for (int s = 0; s < 20 * Sweep::seedCount(); ++s) {
                 rng.seed(Sweep::seedAt(s));
                 rng.resetCounters();
-                const QVector<KesirExercise> rows = generateKesir(o, rng);
-                if (rng.nonPositiveCalls() != 0 || rng.draws() > MaxSheetDraws || rows.size() != 26)
-                    QFAIL(qPrintable(QStringLiteral("%1, seed %2: %3 rows, %4 draws, %5 below n <= 0")
+                QVector<KesirExercise> rows;
+                const QString over = Sweep::overBudget([&] { rows = generateKesir(o, rng); });
+                if (!over.isEmpty() || rng.nonPositiveCalls() != 0 || rows.size() != 26)
+                    QFAIL(qPrintable(QStringLiteral("%1, seed %2: %3 rows, %4 draws, %5 below n <= 0 %6")
                                          .arg(describe(o))
                                          .arg(Sweep::seedAt(s))
                                          .arg(rows.size())
                                          .arg(rng.draws())
-                                         .arg(rng.nonPositiveCalls())));
+                                         .arg(rng.nonPositiveCalls())
+                                         .arg(over)));
                 for (const KesirExercise& e : rows) {
                     const QString fault = kesirFault(o, e);
                     if (!fault.isEmpty())
@@ -45,18 +48,21 @@ private slots:
     void exerciseSheetsOverEveryOptionSet()
     {
         RandomSource rng;
+        const Sweep::DrawBudget budget(rng, MaxSheetDraws);
         for (const AlistirmaOptions& o : everyAlistirmaOptions()) {
             for (int s = 0; s < 20 * Sweep::seedCount(); ++s) {
                 rng.seed(Sweep::seedAt(s));
                 rng.resetCounters();
-                const AlistirmaSheet sheet = generateAlistirma(o.kind, o.fractions, rng);
-                if (rng.nonPositiveCalls() != 0 || rng.draws() > MaxSheetDraws || sheet.rows.size() != 26)
-                    QFAIL(qPrintable(QStringLiteral("%1, seed %2: %3 rows, %4 draws, %5 below n <= 0")
+                AlistirmaSheet sheet;
+                const QString over = Sweep::overBudget([&] { sheet = generateAlistirma(o.kind, o.fractions, rng); });
+                if (!over.isEmpty() || rng.nonPositiveCalls() != 0 || sheet.rows.size() != 26)
+                    QFAIL(qPrintable(QStringLiteral("%1, seed %2: %3 rows, %4 draws, %5 below n <= 0 %6")
                                          .arg(describe(o))
                                          .arg(Sweep::seedAt(s))
                                          .arg(sheet.rows.size())
                                          .arg(rng.draws())
-                                         .arg(rng.nonPositiveCalls())));
+                                         .arg(rng.nonPositiveCalls())
+                                         .arg(over)));
                 for (const AlistirmaRow& row : sheet.rows) {
                     const QString fault = alistirmaFault(o.kind, o.fractions, row);
                     if (!fault.isEmpty())
