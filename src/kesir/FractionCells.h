@@ -13,6 +13,9 @@
 constexpr int DigitHeight = 19;
 constexpr int NumeratorHeight = 21;
 constexpr int WholeWidth = 16;
+// A whole part is one digit; centred, it keeps clear of the bar on its right,
+// where a right-aligned 4 or 5 would run to the cell's edge.
+constexpr CellAlign WholeAlign = CellAlign::Centre;
 
 // A problem cell in the pages' face; a numerator carries the fraction bar as its bottom edge.
 inline Cell fractionCell(const QString& name, const QRect& r, CellAlign align, bool numerator = false)

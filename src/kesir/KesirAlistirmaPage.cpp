@@ -13,13 +13,13 @@ constexpr int MiddleTop[13] = {88, 150, 210, 286, 364, 436, 518, 596, 676, 764, 
 
 // Left edges per column. The fraction is 28 px wide about its drawn centre,
 // for the three-digit numerators an enlarged fraction can have; the whole
-// part sits 4 px left of where it was drawn so its digit does not touch the bar.
+// part a pixel left of where it was drawn, clear of that longer bar.
 struct Column {
     int whole;
     int fraction;
     int line;
 };
-constexpr Column Columns[2] = {{40, 58, 90}, {397, 415, 447}};
+constexpr Column Columns[2] = {{43, 58, 90}, {400, 415, 447}};
 constexpr int FractionWidth = 28;
 constexpr int LineWidth = 295;
 // Tall enough for the cedillas of ş and ç below the line.
@@ -35,7 +35,7 @@ const PageGrid& alistirmaGrid()
         };
         addRole(AlistirmaRole::Numerator, &Column::fraction, NumeratorTop, {FractionWidth, NumeratorHeight}, CellAlign::Centre);
         addRole(AlistirmaRole::Denominator, &Column::fraction, DenominatorTop, {FractionWidth, DigitHeight}, CellAlign::Centre);
-        addRole(AlistirmaRole::Whole, &Column::whole, MiddleTop, {WholeWidth, DigitHeight}, CellAlign::Right);
+        addRole(AlistirmaRole::Whole, &Column::whole, MiddleTop, {WholeWidth, DigitHeight}, WholeAlign);
         addRole(AlistirmaRole::Line, &Column::line, MiddleTop, {LineWidth, LineHeight}, CellAlign::Left);
         // The left whole part of row 3 stands lower, as designed.
         g.setAdjust([](Cell& c, const GridSlot& s, int role) {

@@ -12,9 +12,8 @@ constexpr int NumeratorTop[13] = {58, 120, 188, 268, 350, 428, 508, 590, 668, 75
 constexpr int DenominatorTop[13] = {76, 138, 208, 290, 368, 448, 530, 608, 688, 776, 856, 938, 1008};
 constexpr int MiddleTop[13] = {64, 126, 194, 278, 356, 436, 518, 596, 676, 764, 844, 926, 996};
 
-// Left edges per column. The whole part sits 2 px left of the bar's end so
-// its digit does not touch it; the operator is 28 px wide for a sign with a
-// whole part ("x 4"), with the second fraction and "=" moved right to make room.
+// Left edges per column. The operator is 28 px wide for a sign with a whole
+// part ("x 4"), with the second fraction and "=" moved right to make room.
 struct Column {
     int whole;
     int firstFraction;
@@ -22,7 +21,7 @@ struct Column {
     int secondFraction;
     int equals;
 };
-constexpr Column Columns[2] = {{42, 60, 84, 114, 140}, {410, 428, 454, 483, 508}};
+constexpr Column Columns[2] = {{44, 60, 84, 114, 140}, {412, 428, 454, 483, 508}};
 constexpr int FractionWidth = 24;
 constexpr int OperatorWidth = 28;
 
@@ -37,7 +36,7 @@ const PageGrid& kesirGrid()
         const QSize numerator(FractionWidth, NumeratorHeight), denominator(FractionWidth, DigitHeight);
         addRole(KesirRole::FirstNumerator, &Column::firstFraction, NumeratorTop, numerator, CellAlign::Centre);
         addRole(KesirRole::FirstDenominator, &Column::firstFraction, DenominatorTop, denominator, CellAlign::Centre);
-        addRole(KesirRole::FirstWhole, &Column::whole, MiddleTop, {WholeWidth, DigitHeight}, CellAlign::Right);
+        addRole(KesirRole::FirstWhole, &Column::whole, MiddleTop, {WholeWidth, DigitHeight}, WholeAlign);
         addRole(KesirRole::Operator, &Column::op, MiddleTop, {OperatorWidth, DigitHeight}, CellAlign::Centre);
         addRole(KesirRole::SecondNumerator, &Column::secondFraction, NumeratorTop, numerator, CellAlign::Centre);
         addRole(KesirRole::SecondDenominator, &Column::secondFraction, DenominatorTop, denominator, CellAlign::Centre);

@@ -1,6 +1,9 @@
+#include "InkCheck.h"
 #include "KesirAlistirmaPage.h"
 #include "KesirPage.h"
+#include "KesirRules.h"
 #include "PageRenderer.h"
+#include "RandomSource.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -34,7 +37,7 @@ private slots:
     // Positions as designed, except where a digit would touch the bar or be
     // cut off: numerators a pixel higher and 21 px high (the bar stays put),
     // digit cells 19 px high, row 2's denominators a pixel lower, whole parts
-    // 2 px left, operators 28 px wide with the second fraction and "=" after them.
+    // centred, operators 28 px wide with the second fraction and "=" after them.
     void operationCells_data()
     {
         QTest::addColumn<int>("exercise");
@@ -44,12 +47,12 @@ private slots:
         using R = KesirRole;
         QTest::newRow("1 first numerator") << 1 << R::FirstNumerator << "QRRichText1" << QRect(60, 57, 24, 21);
         QTest::newRow("1 first denominator") << 1 << R::FirstDenominator << "QRRichText2" << QRect(60, 76, 24, 19);
-        QTest::newRow("1 whole") << 1 << R::FirstWhole << "QRRichText3" << QRect(42, 64, 16, 19);
+        QTest::newRow("1 whole") << 1 << R::FirstWhole << "QRRichText3" << QRect(44, 64, 16, 19);
         QTest::newRow("1 operator") << 1 << R::Operator << "QRRichText4" << QRect(84, 64, 28, 19);
         QTest::newRow("1 second numerator") << 1 << R::SecondNumerator << "QRRichText5" << QRect(114, 57, 24, 21);
         QTest::newRow("1 second denominator") << 1 << R::SecondDenominator << "QRRichText6" << QRect(114, 76, 24, 19);
         QTest::newRow("1 equals") << 1 << R::Equals << "QRRichText7" << QRect(140, 64, 10, 19);
-        QTest::newRow("2 whole") << 2 << R::FirstWhole << "QRRichText10" << QRect(410, 64, 16, 19);
+        QTest::newRow("2 whole") << 2 << R::FirstWhole << "QRRichText10" << QRect(412, 64, 16, 19);
         QTest::newRow("2 operator, a pixel left") << 2 << R::Operator << "QRRichText11" << QRect(453, 64, 28, 19);
         QTest::newRow("2 second numerator, higher") << 2 << R::SecondNumerator << "QRRichText12" << QRect(483, 55, 24, 21);
         QTest::newRow("2 first numerator") << 2 << R::FirstNumerator << "QRRichText8" << QRect(428, 57, 24, 21);
@@ -78,7 +81,7 @@ private slots:
         QVERIFY(!c.font.bold && !c.autoStretch);
         const bool numerator = role == KesirRole::FirstNumerator || role == KesirRole::SecondNumerator;
         QCOMPARE(c.frame, numerator ? unsigned(FrameBottom) : unsigned(FrameNone));
-        QCOMPARE(c.align, role == KesirRole::FirstWhole ? CellAlign::Right : CellAlign::Centre);
+        QCOMPARE(c.align, CellAlign::Centre);
     }
 
     void operationPageWritesEveryExercise()
@@ -120,14 +123,14 @@ private slots:
         using R = AlistirmaRole;
         QTest::newRow("1 numerator") << 1 << R::Numerator << "QRRichText1" << QRect(58, 81, 28, 21);
         QTest::newRow("1 denominator") << 1 << R::Denominator << "QRRichText2" << QRect(58, 100, 28, 19);
-        QTest::newRow("1 whole") << 1 << R::Whole << "QRRichText3" << QRect(40, 88, 16, 19);
+        QTest::newRow("1 whole") << 1 << R::Whole << "QRRichText3" << QRect(43, 88, 16, 19);
         QTest::newRow("1 line") << 1 << R::Line << "QRRichText4" << QRect(90, 88, 295, 22);
         QTest::newRow("2 numerator") << 2 << R::Numerator << "QRRichText8" << QRect(415, 81, 28, 21);
-        QTest::newRow("2 whole") << 2 << R::Whole << "QRRichText10" << QRect(397, 88, 16, 19);
+        QTest::newRow("2 whole") << 2 << R::Whole << "QRRichText10" << QRect(400, 88, 16, 19);
         QTest::newRow("2 line") << 2 << R::Line << "QRRichText11" << QRect(447, 88, 295, 22);
         QTest::newRow("3 denominator, row 2") << 3 << R::Denominator << "QRRichText16" << QRect(58, 162, 28, 19);
-        QTest::newRow("5 whole, row 3 lower") << 5 << R::Whole << "QRRichText31" << QRect(40, 214, 16, 19);
-        QTest::newRow("6 whole, row 3") << 6 << R::Whole << "QRRichText38" << QRect(397, 210, 16, 19);
+        QTest::newRow("5 whole, row 3 lower") << 5 << R::Whole << "QRRichText31" << QRect(43, 214, 16, 19);
+        QTest::newRow("6 whole, row 3") << 6 << R::Whole << "QRRichText38" << QRect(400, 210, 16, 19);
         QTest::newRow("5 line, row 3") << 5 << R::Line << "QRRichText32" << QRect(90, 210, 295, 22);
         QTest::newRow("26 denominator") << 26 << R::Denominator << "QRRichText177" << QRect(415, 1008, 28, 19);
         QTest::newRow("26 line") << 26 << R::Line << "QRRichText179" << QRect(447, 996, 295, 22);
@@ -145,7 +148,7 @@ private slots:
         QCOMPARE(c.font.family, QStringLiteral("Comic Sans MS"));
         QCOMPARE(c.font.pixelSize, 16);
         QCOMPARE(c.frame, role == AlistirmaRole::Numerator ? unsigned(FrameBottom) : unsigned(FrameNone));
-        const CellAlign align[] = {CellAlign::Centre, CellAlign::Centre, CellAlign::Right, CellAlign::Left};
+        const CellAlign align[] = {CellAlign::Centre, CellAlign::Centre, CellAlign::Centre, CellAlign::Left};
         QCOMPARE(c.align, align[int(role)]);
     }
 
@@ -245,6 +248,33 @@ private slots:
             }
         }
         QVERIFY(inkIn(image, QRect(Origin + QPoint(400, 56), QSize(3, 969))) > 2800);
+    }
+
+    // No digit, sign or word touches a bar, the rule, another text or a
+    // ribbon, and none is cut off, on sheets of every option set.
+    void generatedSheetsPrintClear()
+    {
+        RandomSource random;
+        Page operations = kesirPage();
+        for (const KesirOptions& o : KesirRules::everyKesirOptions()) {
+            for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+                random.seed(seed);
+                writeKesir(operations, generateKesir(o, random));
+                const QStringList faults = inkFaults(operations);
+                QVERIFY2(faults.isEmpty(), qPrintable(KesirRules::describe(o) + QStringLiteral(", seed %1: ").arg(seed)
+                                                      + faults.join(QStringLiteral("; "))));
+            }
+        }
+        Page exercises = alistirmaPage();
+        for (const KesirRules::AlistirmaOptions& o : KesirRules::everyAlistirmaOptions()) {
+            for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+                random.seed(seed);
+                writeAlistirma(exercises, generateAlistirma(o.kind, o.fractions, random), seed % 2 == 0);
+                const QStringList faults = inkFaults(exercises);
+                QVERIFY2(faults.isEmpty(), qPrintable(KesirRules::describe(o) + QStringLiteral(", seed %1: ").arg(seed)
+                                                      + faults.join(QStringLiteral("; "))));
+            }
+        }
     }
 };
 

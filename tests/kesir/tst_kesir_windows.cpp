@@ -196,7 +196,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         // Worked out by hand from seed 1's draws: 3/8 + 5/8, then 2/5 + 4/5.
         for (const char* line : {"QRRichText1\trichtext\t60\t57\t24\t21\t1\t3", "QRRichText2\trichtext\t60\t76\t24\t19\t1\t8",
-                                 "QRRichText3\trichtext\t42\t64\t16\t19\t1\t", "QRRichText4\trichtext\t84\t64\t28\t19\t1\t+",
+                                 "QRRichText3\trichtext\t44\t64\t16\t19\t1\t", "QRRichText4\trichtext\t84\t64\t28\t19\t1\t+",
                                  "QRRichText6\trichtext\t114\t76\t24\t19\t1\t8", "QRRichText7\trichtext\t140\t64\t10\t19\t1\t=",
                                  "QRRichText8\trichtext\t428\t57\t24\t21\t1\t2", "QRRichText13\trichtext\t483\t76\t24\t19\t1\t5",
                                  "QRRichText182\trichtext\t508\t996\t10\t19\t1\t="})
