@@ -11,6 +11,8 @@
 #include "TFormTikkal.h"
 #include "TFormVelnorAltAltaTamSayfa.h"
 #include "TFormVelnorEski.h"
+#include "TFormVelnorKesir.h"
+#include "TFormVelnorKesirAlistirma.h"
 #include "TFormVelnorRitmik.h"
 #include "TFormVelnorRomen.h"
 #include "TFormVelnorSaat.h"
@@ -47,6 +49,17 @@ Worksheet makeWorksheet(const QString& name)
                 }};
     if (name == QStringLiteral("FormVelnorRomen"))
         return {std::make_unique<TFormVelnorRomen>(), [](Sweep::User&) {}};
+    if (name == QStringLiteral("FormVelnorKesir"))
+        return {std::make_unique<TFormVelnorKesir>(), [](Sweep::User& u) {
+                    QVERIFY(u.choose(QStringLiteral("ComboBox1"), QStringLiteral("Çıkarma")));
+                    QVERIFY(u.choose(QStringLiteral("ComboBox2"), QStringLiteral("Tam Sayılı Kesir")));
+                    QVERIFY(u.choose(QStringLiteral("ComboBox3"), QStringLiteral("Paydaları Farklı")));
+                }};
+    if (name == QStringLiteral("FormVelnorKesirAlistirma"))
+        return {std::make_unique<TFormVelnorKesirAlistirma>(), [](Sweep::User& u) {
+                    QVERIFY(u.choose(QStringLiteral("ComboBox1"), QStringLiteral("Kesir Yazma")));
+                    QVERIFY(u.choose(QStringLiteral("ComboBox2"), QStringLiteral("Karışık")));
+                }};
     if (name == QStringLiteral("FormVelnorRitmik"))
         return {std::make_unique<TFormVelnorRitmik>(),
                 [](Sweep::User& u) { QVERIFY(u.check(QStringLiteral("CheckBox5"), true)); }};
@@ -101,7 +114,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("edit");
-        for (const char* w : {"FormVelnorAltAltaTamSayfa", "FormVelnorRomen", "FormVelnorRitmik", "FormVelnorSaat"})
+        for (const char* w : {"FormVelnorAltAltaTamSayfa", "FormVelnorRomen", "FormVelnorRitmik", "FormVelnorSaat",
+                              "FormVelnorKesir", "FormVelnorKesirAlistirma"})
             for (const char* e : {"Edit1", "Edit2"})
                 QTest::addRow("%s %s", w, e) << QString::fromLatin1(w) << QString::fromLatin1(e);
     }
@@ -118,7 +132,7 @@ private slots:
             QVERIFY(user.type(edit, text));
             const QString held = user.control<QLineEdit>(edit)->text();
             QCOMPARE(held, text);
-            QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+            QVERIFY(user.click(w.generateButton()->objectName()));
             QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|')));
             QVERIFY(w.previewButton()->isEnabled());
             for (Page* p : w.pages()) {
