@@ -53,6 +53,12 @@ QStringList cellTexts(Page& page, int from, int to)
     return t;
 }
 
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 const QStringList KesirCombos{"ComboBox1", "ComboBox2", "ComboBox3"};
 const QStringList AlistirmaCombos{"ComboBox1", "ComboBox2", "ComboBox3"};
 
@@ -191,9 +197,7 @@ private slots:
                                        "Basit Kesir", "choose", w + "ComboBox3", "Paydaları Eşit", "click",
                                        w + "ButtonKesirHazirla", "export", w + "QuickRep1", tsv});
         QCOMPARE(run.code, 0);
-        QFile file(tsv);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const QStringList lines = fileText(tsv).split(QLatin1Char('\n'));
         // Worked out by hand from seed 1's draws: 3/8 + 5/8, then 2/5 + 4/5.
         for (const char* line : {"QRRichText1\trichtext\t60\t57\t24\t21\t1\t3", "QRRichText2\trichtext\t60\t76\t24\t19\t1\t8",
                                  "QRRichText3\trichtext\t44\t64\t16\t19\t1\t", "QRRichText4\trichtext\t84\t64\t28\t19\t1\t+",
@@ -208,8 +212,7 @@ private slots:
                                              a + "ComboBox2", "Tam Sayılı Kesir", "choose", a + "ComboBox3", "Tek Sütun",
                                              "click", a + "ButtonKesirHazirla", "export", a + "QuickRep1", tsv});
         QCOMPARE(exercises.code, 0);
-        QVERIFY(file.open(QIODevice::ReadOnly) || (file.close(), file.open(QIODevice::ReadOnly)));
-        const QString all = QString::fromUtf8(file.readAll());
+        const QString all = fileText(tsv);
         QVERIFY(all.contains(QStringLiteral("QRRichText5\trichtext\t35\t50\t718\t22\t1\tAşağıdaki kesirleri yazınız.")));
         QVERIFY(all.contains(QStringLiteral("QRRichText4\trichtext\t90\t88\t295\t22\t1\t= 4 tam 5'te 3")));
         QVERIFY(all.contains(QStringLiteral("QRRichText1\trichtext\t58\t81\t28\t21\t1\t\n")));
