@@ -1,0 +1,103 @@
+#include "OlculerCheck.h"
+#include "OlculerGenerators.h"
+#include "RandomSource.h"
+#include "SweepSupport.h"
+
+#include <QTest>
+
+namespace {
+
+// Five draws is the most one problem takes (type, sub-type, three numbers).
+constexpr long long MaxSheetDraws = 48 * 5;
+
+// Empty when a sheet from these options is whole: every problem drawn and in
+// its form, the right list empty exactly in one-column mode, and the source
+// left where the problems' own draws end.
+QString sheetFault(const OlculerOptions& o, const OlculerSheet& sheet, long long draws)
+{
+    const bool one = o.columns == OlculerColumns::Tek;
+    if (sheet.columnRule == one)
+        return QStringLiteral("column rule %1").arg(sheet.columnRule ? "shown" : "hidden");
+    long long expected = 0;
+    for (const OlculerProblem& p : sheet.left) {
+        const QString fault = OlculerCheck::fault(p, olculerText(p));
+        if (!fault.isEmpty())
+            return QStringLiteral("left: ") + fault;
+        expected += OlculerCheck::formOf(p)->draws;
+    }
+    for (const OlculerProblem& p : sheet.right) {
+        if (one) {
+            if (!p.isEmpty() || !olculerText(p).isEmpty())
+                return QStringLiteral("right list filled in one-column mode");
+            continue;
+        }
+        const QString fault = OlculerCheck::fault(p, olculerText(p));
+        if (!fault.isEmpty())
+            return QStringLiteral("right: ") + fault;
+        expected += OlculerCheck::formOf(p)->draws;
+    }
+    // In one-column mode the right half is drawn too; its draws are not visible, only bounded.
+    if (one ? draws < expected + 48 || draws > expected + 24 * 5 : draws != expected)
+        return QStringLiteral("%1 draws for %2 in the problems").arg(draws).arg(expected);
+    return {};
+}
+
+}
+
+class TestSweepOlculer : public QObject {
+    Q_OBJECT
+private slots:
+    // Every kind and level, offered or not, missing or not, in both column
+    // modes, over many seeds.
+    void ruleOverEveryChoice()
+    {
+        QList<std::optional<OlculerKind>> kinds{std::nullopt};
+        for (OlculerKind k : olculerKinds())
+            kinds << k;
+        QList<std::optional<OlculerLevel>> levels{std::nullopt};
+        for (int l = 0; l <= int(OlculerLevel::ZorIslemler); ++l)
+            levels << OlculerLevel(l);
+        RandomSource rng;
+        int sheets = 0;
+        for (const auto& kind : kinds) {
+            for (const auto& level : levels) {
+                for (OlculerColumns columns : {OlculerColumns::Tek, OlculerColumns::Iki}) {
+                    const OlculerOptions o{kind, level, columns};
+                    const bool offered = kind && level && olculerLevels(*kind).contains(*level);
+                    for (int s = 0; s < 20 * Sweep::seedCount(); ++s) {
+                        rng.seed(Sweep::seedAt(s));
+                        rng.resetCounters();
+                        const std::optional<OlculerSheet> sheet = generateOlculer(o, rng);
+                        const auto where = [&] {
+                            return QStringLiteral(": kind %1, level %2, %3, seed %4")
+                                .arg(kind ? olculerKindText(*kind) : QStringLiteral("none"),
+                                     level ? olculerLevelText(*level) : QStringLiteral("none"),
+                                     olculerColumnsText(columns))
+                                .arg(Sweep::seedAt(s));
+                        };
+                        if (!offered) {
+                            if (sheet || rng.draws() != 0)
+                                QFAIL(qPrintable(QStringLiteral("a sheet or a draw without a rule") + where()));
+                            continue;
+                        }
+                        if (!sheet)
+                            QFAIL(qPrintable(QStringLiteral("no sheet") + where()));
+                        if (rng.nonPositiveCalls() != 0)
+                            QFAIL(qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where()));
+                        if (rng.draws() > MaxSheetDraws)
+                            QFAIL(qPrintable(QStringLiteral("%1 draws").arg(rng.draws()) + where()));
+                        const QString fault = sheetFault(o, *sheet, rng.draws());
+                        if (!fault.isEmpty())
+                            QFAIL(qPrintable(fault + where()));
+                        ++sheets;
+                    }
+                }
+            }
+        }
+        // 5 kinds offer 6 + 1 + 2 + 2 + 2 levels.
+        QCOMPARE(sheets, 13 * 2 * 20 * Sweep::seedCount());
+    }
+};
+
+QTEST_MAIN(TestSweepOlculer)
+#include "tst_sweep_olculer.moc"
