@@ -4,36 +4,6 @@
 
 #include <vector>
 
-QString olculerKindText(OlculerKind kind)
-{
-    switch (kind) {
-    case OlculerKind::Uzunluk: return QStringLiteral("Uzunluk Ölçüleri");
-    case OlculerKind::Saat: return QStringLiteral("Saat Ölçüleri");
-    case OlculerKind::Zaman: return QStringLiteral("Zaman Ölçüleri");
-    case OlculerKind::Kutle: return QStringLiteral("Kütle Ölçüleri");
-    case OlculerKind::Sivi: return QStringLiteral("Sıvı Ölçüleri");
-    }
-    return {};
-}
-
-QString olculerLevelText(OlculerLevel level)
-{
-    switch (level) {
-    case OlculerLevel::BasitCeviriler: return QStringLiteral("Basit Çeviriler");
-    case OlculerLevel::BasitIslemler: return QStringLiteral("Basit İşlemler");
-    case OlculerLevel::OrtaCeviriler: return QStringLiteral("Orta Çeviriler");
-    case OlculerLevel::OrtaIslemler: return QStringLiteral("Orta İşlemler");
-    case OlculerLevel::ZorCeviriler: return QStringLiteral("Zor Çeviriler");
-    case OlculerLevel::ZorIslemler: return QStringLiteral("Zor İşlemler");
-    }
-    return {};
-}
-
-QString olculerColumnsText(OlculerColumns columns)
-{
-    return columns == OlculerColumns::Tek ? QStringLiteral("Tek Sütun") : QStringLiteral("İki Sütun");
-}
-
 const QList<OlculerKind>& olculerKinds()
 {
     static const QList<OlculerKind> kinds{OlculerKind::Uzunluk, OlculerKind::Saat, OlculerKind::Zaman,

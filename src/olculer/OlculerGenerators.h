@@ -19,9 +19,6 @@ struct OlculerOptions {
     OlculerColumns columns = OlculerColumns::Iki;
 };
 
-QString olculerKindText(OlculerKind kind);
-QString olculerLevelText(OlculerLevel level);
-QString olculerColumnsText(OlculerColumns columns);
 const QList<OlculerKind>& olculerKinds();
 // The level items a kind offers, in their order.
 const QList<OlculerLevel>& olculerLevels(OlculerKind kind);

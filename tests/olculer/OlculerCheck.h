@@ -178,24 +178,39 @@ inline const Form* formOf(const OlculerProblem& p)
     return nullptr;
 }
 
-// Empty when the text is the problem's form with every number in range;
-// the numbers read from the text go to `numbers`.
-inline QString fault(const OlculerProblem& p, const QString& text, QList<long long>* numbers = nullptr)
+// Empty when the text is in the form with every number in range; the
+// numbers read from the text go to `numbers`.
+inline QString formFault(const Form& form, const QString& text, QList<long long>* numbers = nullptr)
 {
-    const Form* form = formOf(p);
-    if (!form)
-        return QStringLiteral("type %1 sub-type %2 outside the rule: '%3'").arg(p.type).arg(p.subType).arg(text);
-    const QRegularExpressionMatch m = form->regex().match(text);
+    const QRegularExpressionMatch m = form.regex().match(text);
     if (!m.hasMatch())
-        return QStringLiteral("'%1' is not type %2 (%3)").arg(text).arg(p.type).arg(form->pattern);
-    for (int i = 0; i < form->numbers.size(); ++i) {
+        return QStringLiteral("'%1' is not in the form '%2'").arg(text, form.pattern);
+    for (int i = 0; i < form.numbers.size(); ++i) {
         const long long v = m.captured(i + 1).toLongLong();
-        if (!form->numbers[i].allows(v))
+        if (!form.numbers[i].allows(v))
             return QStringLiteral("number %1 out of range in '%2'").arg(i + 1).arg(text);
         if (numbers)
             numbers->append(v);
     }
     return {};
+}
+
+// Empty when the text is the drawn problem's form with its numbers in range.
+inline QString fault(const OlculerProblem& p, const QString& text, QList<long long>* numbers = nullptr)
+{
+    const Form* form = formOf(p);
+    if (!form)
+        return QStringLiteral("type %1 sub-type %2 outside the rule: '%3'").arg(p.type).arg(p.subType).arg(text);
+    return formFault(*form, text, numbers);
+}
+
+// Empty when a printed text is one of the rule's problems, whichever type.
+inline QString textFault(OlculerRule rule, const QString& text)
+{
+    for (const Form& form : forms(rule))
+        if (formFault(form, text).isEmpty())
+            return {};
+    return QStringLiteral("'%1' is no problem of the %2 rule").arg(text, QString::fromLatin1(name(rule)));
 }
 
 }
