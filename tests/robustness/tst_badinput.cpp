@@ -13,6 +13,7 @@
 #include "TFormVelnorEski.h"
 #include "TFormVelnorKesir.h"
 #include "TFormVelnorKesirAlistirma.h"
+#include "TFormVelnorOlculer.h"
 #include "TFormVelnorRitmik.h"
 #include "TFormVelnorRomen.h"
 #include "TFormVelnorSaat.h"
@@ -63,6 +64,11 @@ Worksheet makeWorksheet(const QString& name)
     if (name == QStringLiteral("FormVelnorRitmik"))
         return {std::make_unique<TFormVelnorRitmik>(),
                 [](Sweep::User& u) { QVERIFY(u.check(QStringLiteral("CheckBox5"), true)); }};
+    if (name == QStringLiteral("FormVelnorOlculer"))
+        return {std::make_unique<TFormVelnorOlculer>(), [](Sweep::User& u) {
+                    QVERIFY(u.choose(QStringLiteral("ComboBox1"), QStringLiteral("Kütle Ölçüleri")));
+                    QVERIFY(u.choose(QStringLiteral("ComboBox5"), QStringLiteral("Zor İşlemler")));
+                }};
     return {std::make_unique<TFormVelnorSaat>(), [](Sweep::User&) {}};
 }
 
@@ -115,7 +121,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("edit");
         for (const char* w : {"FormVelnorAltAltaTamSayfa", "FormVelnorRomen", "FormVelnorRitmik", "FormVelnorSaat",
-                              "FormVelnorKesir", "FormVelnorKesirAlistirma"})
+                              "FormVelnorKesir", "FormVelnorKesirAlistirma", "FormVelnorOlculer"})
             for (const char* e : {"Edit1", "Edit2"})
                 QTest::addRow("%s %s", w, e) << QString::fromLatin1(w) << QString::fromLatin1(e);
     }

@@ -1,7 +1,10 @@
 #include "OlculerCheck.h"
 #include "OlculerGenerators.h"
+#include "OlculerPage.h"
 #include "RandomSource.h"
 #include "SweepSupport.h"
+#include "TFormVelnorOlculer.h"
+#include "TestSupport.h"
 
 #include <QTest>
 
@@ -58,6 +61,7 @@ private slots:
         for (int l = 0; l <= int(OlculerLevel::ZorIslemler); ++l)
             levels << OlculerLevel(l);
         RandomSource rng;
+        const Sweep::DrawBudget budget(rng, MaxSheetDraws);
         int sheets = 0;
         for (const auto& kind : kinds) {
             for (const auto& level : levels) {
@@ -67,14 +71,17 @@ private slots:
                     for (int s = 0; s < 20 * Sweep::seedCount(); ++s) {
                         rng.seed(Sweep::seedAt(s));
                         rng.resetCounters();
-                        const std::optional<OlculerSheet> sheet = generateOlculer(o, rng);
+                        std::optional<OlculerSheet> sheet;
+                        const QString runaway = Sweep::overBudget([&] { sheet = generateOlculer(o, rng); });
                         const auto where = [&] {
-                            return QStringLiteral(": kind %1, level %2, %3, seed %4")
-                                .arg(kind ? olculerKindText(*kind) : QStringLiteral("none"),
-                                     level ? olculerLevelText(*level) : QStringLiteral("none"),
-                                     olculerColumnsText(columns))
+                            return QStringLiteral(": kind %1, level %2, columns %3, seed %4")
+                                .arg(kind ? int(*kind) : -1)
+                                .arg(level ? int(*level) : -1)
+                                .arg(int(columns))
                                 .arg(Sweep::seedAt(s));
                         };
+                        if (!runaway.isEmpty())
+                            QFAIL(qPrintable(runaway + where()));
                         if (!offered) {
                             if (sheet || rng.draws() != 0)
                                 QFAIL(qPrintable(QStringLiteral("a sheet or a draw without a rule") + where()));
@@ -84,8 +91,6 @@ private slots:
                             QFAIL(qPrintable(QStringLiteral("no sheet") + where()));
                         if (rng.nonPositiveCalls() != 0)
                             QFAIL(qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where()));
-                        if (rng.draws() > MaxSheetDraws)
-                            QFAIL(qPrintable(QStringLiteral("%1 draws").arg(rng.draws()) + where()));
                         const QString fault = sheetFault(o, *sheet, rng.draws());
                         if (!fault.isEmpty())
                             QFAIL(qPrintable(fault + where()));
@@ -96,6 +101,53 @@ private slots:
         }
         // 5 kinds offer 6 + 1 + 2 + 2 + 2 levels.
         QCOMPARE(sheets, 13 * 2 * 20 * Sweep::seedCount());
+    }
+
+    // The window, as a teacher uses it: every kind, every level it offers
+    // and both column choices, a few sheets each; every cell a problem of the
+    // chosen rule, or empty in the right column of a one-column sheet.
+    void windowOverEveryChoice()
+    {
+        ScriptedSeams seams;
+        RandomSource::process().seed(15042013);
+        TFormVelnorOlculer w;
+        Sweep::User user(w);
+        const Sweep::DrawBudget budget(RandomSource::process(), MaxSheetDraws);
+        int sheets = 0;
+        for (const QString& kind : user.items(QStringLiteral("ComboBox1"))) {
+            QVERIFY(user.choose(QStringLiteral("ComboBox1"), kind));
+            for (const QString& level : user.items(QStringLiteral("ComboBox5"))) {
+                QVERIFY(user.choose(QStringLiteral("ComboBox5"), level));
+                // The rule the chosen items carry, to check the printed problems against.
+                const OlculerRule rule = *olculerRule({chosen<OlculerKind>(user.control<QComboBox>(QStringLiteral("ComboBox1"))),
+                                                       chosen<OlculerLevel>(user.control<QComboBox>(QStringLiteral("ComboBox5")))});
+                for (const QString& columns : user.items(QStringLiteral("ComboBox2"))) {
+                    QVERIFY(user.choose(QStringLiteral("ComboBox2"), columns));
+                    const bool one = columns == QStringLiteral("Tek Sütun");
+                    for (int s = 0; s < Sweep::seedCount(); ++s) {
+                        const auto where = [&] { return QStringLiteral(": %1, %2, %3, sheet %4").arg(kind, level, columns).arg(s); };
+                        RandomSource::process().resetCounters();
+                        bool pressed = false;
+                        const QString runaway = Sweep::overBudget([&] { pressed = user.click(QStringLiteral("ButtonHazirla")); });
+                        if (!runaway.isEmpty() || !pressed)
+                            QFAIL(qPrintable(runaway + user.refusal() + where()));
+                        if (RandomSource::process().nonPositiveCalls() != 0)
+                            QFAIL(qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where()));
+                        if (!seams.dialogs.log.isEmpty() || !w.previewButton()->isEnabled() || !w.printButton()->isEnabled())
+                            QFAIL(qPrintable(seams.dialogs.log.join('|') + QStringLiteral(" no sheet") + where()));
+                        for (int i = 1; i <= 48; ++i) {
+                            const QString text = w.sheet().cell(olculerCellName(i)).text;
+                            const QString fault = i > 24 && one ? (text.isEmpty() ? QString() : QStringLiteral("right column filled"))
+                                                                : OlculerCheck::textFault(rule, text);
+                            if (!fault.isEmpty())
+                                QFAIL(qPrintable(QStringLiteral("problem %1: ").arg(i) + fault + where()));
+                        }
+                        ++sheets;
+                    }
+                }
+            }
+        }
+        QCOMPARE(sheets, 13 * 2 * Sweep::seedCount());
     }
 };
 
