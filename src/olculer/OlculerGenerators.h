@@ -64,9 +64,6 @@ QString decimalText(int whole, int fraction);
 // The problem as printed; empty for an empty entry.
 QString olculerText(const OlculerProblem& problem);
 
-inline const QString OlculerTitle = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
-inline const QString OlculerChoiceNotice = QStringLiteral("Lütfen önce bir işlem ve bir seviye seçiniz.");
-
 // Problem i (1..48) is left[i - 1] for i <= 24 and right[i - 25] after.
 struct OlculerSheet {
     std::array<OlculerProblem, 24> left;

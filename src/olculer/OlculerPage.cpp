@@ -6,19 +6,19 @@
 namespace {
 
 const QString TitleCell = QStringLiteral("QRRichText25");
+const QString Title = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
+constexpr int TextHeight = 22;
 
 const PageGrid& olculerGrid()
 {
     static const PageGrid grid = [] {
         PageGrid g(GridOrder::downColumns(2, 24),
                    [](GridPlace p) { return QPoint(p.column == 1 ? 30 : 380, 82 + 40 * (p.row - 1)); });
-        Cell problem = richTextCell({}, 0, 0, 330, 20);
+        // 22 px high, not 20: the tails of y, ç and ş reach 21 px below a
+        // 19 px line's top and would be cut off.
+        Cell problem = richTextCell({}, 0, 0, 330, TextHeight);
         problem.font = {QStringLiteral("Arial"), 19, false, false};
         g.addRole(problem, [](const GridSlot& s) { return olculerCellName(s.number); });
-        g.setAdjust([](Cell& c, const GridSlot& s, int) {
-            if (s.number == 6)
-                c.height = 22;
-        });
         g.addRule(lineCell(QStringLiteral("QRShape1"), 360, 80, 9, 945, true), 2);
         return g;
     }();
@@ -32,7 +32,7 @@ QString olculerCellName(int problem) { return numberedName("QRRichText", problem
 Page olculerPage()
 {
     Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits);
-    Cell title = richTextCell(TitleCell, 30, 55, 667, 20);
+    Cell title = richTextCell(TitleCell, 30, 55, 667, TextHeight);
     title.font = {QStringLiteral("Arial"), 19, false, true};
     title.align = CellAlign::Centre;
     page.add(title);
@@ -46,7 +46,7 @@ void writeOlculer(Page& page, const OlculerSheet& sheet)
     for (const auto* list : {&sheet.left, &sheet.right})
         for (const OlculerProblem& p : *list)
             texts << olculerText(p);
-    page.cell(TitleCell).text = OlculerTitle;
+    page.cell(TitleCell).text = Title;
     olculerGrid().write(page, texts);
     olculerGrid().showColumn(page, 2, sheet.columnRule);
 }

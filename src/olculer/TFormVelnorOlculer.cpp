@@ -2,7 +2,6 @@
 
 #include "Dialogs.h"
 #include "Handlers.h"
-#include "OlculerGenerators.h"
 #include "OlculerPage.h"
 #include "RandomSource.h"
 
@@ -31,11 +30,12 @@ QString levelText(OlculerLevel level)
     return {};
 }
 
-Choices<OlculerLevel> levels(OlculerKind kind)
+Choices<OlculerLevel> levels(std::optional<OlculerKind> kind)
 {
     Choices<OlculerLevel> items;
-    for (OlculerLevel level : olculerLevels(kind))
-        items.append({levelText(level), level});
+    if (kind)
+        for (OlculerLevel level : olculerLevels(*kind))
+            items.append({levelText(level), level});
     return items;
 }
 
@@ -46,6 +46,8 @@ const Choices<OlculerColumns>& columns()
     return items;
 }
 
+const QString ChooseFirst = QStringLiteral("Lütfen önce bir işlem ve bir seviye seçiniz.");
+
 }
 
 TFormVelnorOlculer::TFormVelnorOlculer()
@@ -54,44 +56,60 @@ TFormVelnorOlculer::TFormVelnorOlculer()
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 52});
     ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {56, 48}, 140, kinds(), -1);
     addLabel(QStringLiteral("Label7"), QStringLiteral("Seviye"), {8, 76});
-    ComboBox5 = addCombo(QStringLiteral("ComboBox5"), {56, 72}, 140, QStringList());
+    ComboBox5 = addCombo(QStringLiteral("ComboBox5"), {56, 72}, 140, levels(std::nullopt), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Sütun"), {8, 100});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {56, 96}, 140, columns(), 1);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {56, 96}, 140, columns(),
+                         choiceIndex(columns(), OlculerColumns::Iki));
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
     onChoose(ComboBox5, [this] { ComboBox5Change(); });
     onChoose(ComboBox2, [this] { ComboBox2Change(); });
 }
 
+OlculerOptions TFormVelnorOlculer::options() const
+{
+    OlculerOptions o;
+    o.kind = chosen<OlculerKind>(ComboBox1);
+    o.level = chosen<OlculerLevel>(ComboBox5);
+    o.columns = chosen<OlculerColumns>(ComboBox2).value_or(OlculerColumns::Iki);
+    return o;
+}
+
+void TFormVelnorOlculer::refillLevels()
+{
+    fillChoices(ComboBox5, levels(chosen<OlculerKind>(ComboBox1)), -1);
+}
+
+void TFormVelnorOlculer::optionsChanged(bool generate)
+{
+    generateButton()->setEnabled(generate);
+    setSheetReady(false);
+}
+
 void TFormVelnorOlculer::ComboBox1Change()
 {
-    const std::optional<OlculerKind> kind = chosen<OlculerKind>(ComboBox1);
-    fillChoices(ComboBox5, kind ? levels(*kind) : Choices<OlculerLevel>(), -1);
-    setSheetReady(false);
-    generateButton()->setEnabled(false);
+    refillLevels();
+    optionsChanged(false);
 }
 
 void TFormVelnorOlculer::ComboBox5Change()
 {
-    setSheetReady(false);
-    generateButton()->setEnabled(true);
+    optionsChanged(true);
 }
 
 void TFormVelnorOlculer::ComboBox2Change()
 {
+    // The sheet on the page is still the last one made, so it may still be
+    // previewed and printed; only a new one takes the new column choice.
     generateButton()->setEnabled(true);
 }
 
 void TFormVelnorOlculer::ButtonHazirlaClick()
 {
-    OlculerOptions options;
-    options.kind = chosen<OlculerKind>(ComboBox1);
-    options.level = chosen<OlculerLevel>(ComboBox5);
-    options.columns = chosen<OlculerColumns>(ComboBox2).value_or(OlculerColumns::Iki);
-    const std::optional<OlculerSheet> drawn = generateOlculer(options, RandomSource::process());
-    // A column change enables the button before any kind or level is chosen:
-    // say so rather than print an empty sheet, and keep the last one.
+    const std::optional<OlculerSheet> drawn = generateOlculer(options(), RandomSource::process());
+    // A column change enables the button before a kind and a level are
+    // chosen: say what is missing rather than print an empty sheet.
     if (!drawn) {
-        ShowMessage(OlculerChoiceNotice);
+        ShowMessage(ChooseFirst);
         return;
     }
     writeOlculer(sheet(), *drawn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OlculerGenerators.h"
 #include "WorksheetWindow.h"
 
 class TFormVelnorOlculer : public SinglePageWindow {
@@ -13,6 +14,12 @@ public:
     void ComboBox2Change();
 
 private:
+    OlculerOptions options() const;
+    // The level list of the chosen kind, with no level chosen.
+    void refillLevels();
+    // "Yeni Hazırla" as given; "Bak" and "Yazdır" withdrawn until the next sheet.
+    void optionsChanged(bool generate);
+
     QComboBox* ComboBox1 = nullptr; // kind
     QComboBox* ComboBox5 = nullptr; // level, filled for the chosen kind
     QComboBox* ComboBox2 = nullptr; // columns

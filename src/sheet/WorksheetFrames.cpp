@@ -59,8 +59,8 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .instanceName = QStringLiteral("FormVelnorOlculer"), .caption = QStringLiteral("Ölçüler"),
         .client = {205, 249}, .panel2Caption = QStringLiteral("Yayın tarihi: 15/04/2013"),
         .teacherLabel = QStringLiteral("Öğretmen"), .copiesLabel = LongCopiesLabel,
-        .teacherAt = {{8, 124}, {56, 120}}, .dateAt = {{8, 148}, {56, 144}}, .editWidth = 140,
-        .copiesAt = {{8, 172}, {128, 168}}, .copiesWidth = 60,
+        .teacherAt = {{5, 124}, {56, 120}}, .dateAt = {{8, 148}, {56, 144}}, .editWidth = 140,
+        .copiesAt = {{8, 172}, {137, 168}}, .copiesWidth = 60,
         .generate = {8, 192, 75, 25}, .preview = {85, 192, 55, 25}, .print = {144, 192, 55, 25},
         .panel2 = {8, 224, 189, 17}};
     rows[std::size_t(FrameRow::Kesir)] = {

@@ -1,3 +1,4 @@
+#include "InkCheck.h"
 #include "OlculerCheck.h"
 #include "OlculerGenerators.h"
 #include "OlculerPage.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -68,13 +70,13 @@ private slots:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("left top") << "QRRichText1" << QRect(30, 82, 330, 20);
-        QTest::newRow("sixth, 2 px taller") << "QRRichText6" << QRect(30, 282, 330, 22);
-        QTest::newRow("left bottom") << "QRRichText24" << QRect(30, 1002, 330, 20);
-        QTest::newRow("title") << "QRRichText25" << QRect(30, 55, 667, 20);
-        QTest::newRow("right top") << "QRRichText26" << QRect(380, 82, 330, 20);
-        QTest::newRow("right 31") << "QRRichText31" << QRect(380, 282, 330, 20);
-        QTest::newRow("right bottom") << "QRRichText49" << QRect(380, 1002, 330, 20);
+        // Every text cell is 22 px high so that no tail below the line is cut.
+        QTest::newRow("left top") << "QRRichText1" << QRect(30, 82, 330, 22);
+        QTest::newRow("left bottom") << "QRRichText24" << QRect(30, 1002, 330, 22);
+        QTest::newRow("title") << "QRRichText25" << QRect(30, 55, 667, 22);
+        QTest::newRow("right top") << "QRRichText26" << QRect(380, 82, 330, 22);
+        QTest::newRow("right 31") << "QRRichText31" << QRect(380, 282, 330, 22);
+        QTest::newRow("right bottom") << "QRRichText49" << QRect(380, 1002, 330, 22);
         QTest::newRow("column rule") << "QRShape1" << QRect(360, 80, 9, 945);
     }
     void cellsStandWhereTheDesignPutsThem()
@@ -95,6 +97,31 @@ private slots:
         QCOMPARE(c.font.underline, title);
         QCOMPARE(c.align, title ? CellAlign::Centre : CellAlign::Left);
         QCOMPARE(c.frame, unsigned(FrameNone));
+    }
+
+    // Every caption is read in full: none runs under or against a control
+    // beside it, or past the window's edge.
+    void captionsLieClearOfControls()
+    {
+        ScriptedSeams seams;
+        TFormVelnorOlculer w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (qEnvironmentVariableIsSet("OLCULER_GRAB"))
+            w.grab().save(qEnvironmentVariable("OLCULER_GRAB"));
+        const QList<QWidget*> controls = w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QLabel* label : w.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->frameShape() != QFrame::NoFrame)
+                continue; // the two panels
+            // Two pixels of air, so a caption does not touch an edit's frame.
+            const QRect text =
+                QRect(label->pos(), label->fontMetrics().boundingRect(label->text()).size()).adjusted(0, 0, 2, 0);
+            QVERIFY2(w.rect().contains(text), qPrintable(label->objectName()));
+            for (const QWidget* c : controls)
+                if (c != label && !qobject_cast<const QLabel*>(c))
+                    QVERIFY2(!text.intersects(c->geometry()),
+                             qPrintable(QStringLiteral("%1 under %2").arg(label->objectName(), c->objectName())));
+        }
     }
 
     // The window as a teacher meets it, and the button states of each choice.
@@ -244,6 +271,50 @@ private slots:
             }
             QCOMPARE(inkIn(image, QRect(origin + QPoint(363, 100), QSize(3, 900))) > 850, two);
             QVERIFY(inkIn(image, QRect(origin + QPoint(250, 55), QSize(220, 20))) > 200);
+        }
+    }
+
+    // No text touches a line or another text, none is cut off and none
+    // comes near a ribbon: on many sheets of every rule in both column
+    // modes, and on a page of the longest problems each rule gives.
+    void inkStaysClearOnEverySheet()
+    {
+        for (OlculerRule rule : OlculerCheck::rules()) {
+            std::optional<OlculerOptions> choice;
+            for (OlculerKind kind : olculerKinds())
+                for (OlculerLevel level : olculerLevels(kind))
+                    if (!choice && olculerRule({kind, level}) == rule)
+                        choice = OlculerOptions{kind, level};
+            QVERIFY(choice);
+            RandomSource random;
+            random.seed(1304);
+            QList<OlculerProblem> longest;
+            for (int s = 0; s < 200; ++s) {
+                OlculerOptions o = *choice;
+                o.columns = s % 2 ? OlculerColumns::Tek : OlculerColumns::Iki;
+                const OlculerSheet drawn = *generateOlculer(o, random);
+                for (const auto* list : {&drawn.left, &drawn.right})
+                    for (const OlculerProblem& p : *list)
+                        if (!p.isEmpty())
+                            longest << p;
+                std::stable_sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) {
+                    return olculerText(a).size() > olculerText(b).size();
+                });
+                longest = longest.mid(0, 48);
+                if (s >= 40)
+                    continue;
+                Page page = olculerPage();
+                writeOlculer(page, drawn);
+                const QStringList faults = inkFaults(page);
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1, sheet %2: ").arg(OlculerCheck::name(rule)).arg(s)
+                                                      + faults.join(QStringLiteral("; "))));
+            }
+            OlculerSheet widest;
+            std::copy(longest.begin(), longest.begin() + 24, widest.left.begin());
+            std::copy(longest.begin() + 24, longest.end(), widest.right.begin());
+            Page page = olculerPage();
+            writeOlculer(page, widest);
+            QVERIFY2(inkFaults(page).isEmpty(), qPrintable(inkFaults(page).join(QStringLiteral("; "))));
         }
     }
 
