@@ -107,15 +107,13 @@ private slots:
         TFormVelnorOlculer w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        if (qEnvironmentVariableIsSet("OLCULER_GRAB"))
-            w.grab().save(qEnvironmentVariable("OLCULER_GRAB"));
         const QList<QWidget*> controls = w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (const QLabel* label : w.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (label->frameShape() != QFrame::NoFrame)
                 continue; // the two panels
             // Two pixels of air, so a caption does not touch an edit's frame.
-            const QRect text =
-                QRect(label->pos(), label->fontMetrics().boundingRect(label->text()).size()).adjusted(0, 0, 2, 0);
+            const QRect text(label->x(), label->y(), label->fontMetrics().horizontalAdvance(label->text()) + 2,
+                             label->fontMetrics().height());
             QVERIFY2(w.rect().contains(text), qPrintable(label->objectName()));
             for (const QWidget* c : controls)
                 if (c != label && !qobject_cast<const QLabel*>(c))
