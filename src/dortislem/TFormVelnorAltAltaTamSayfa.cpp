@@ -9,6 +9,7 @@
 #include "Today.h"
 
 namespace Cat = DortIslemCatalogue;
+namespace Plan = DortIslemPlan;
 
 namespace {
 
@@ -82,17 +83,20 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
 
 void TFormVelnorAltAltaTamSayfa::FormCreate()
 {
-    generateButton()->setEnabled(false);
-    withdrawSheet();
+    applyButtons(Plan::buttonsAfter(Plan::Change::Created));
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, copiesCombo(), Label5, Label6, Label7})
         w->hide();
     regionStates = RegionStates();
 }
 
-void TFormVelnorAltAltaTamSayfa::withdrawSheet()
+void TFormVelnorAltAltaTamSayfa::applyButtons(const Plan::Buttons& buttons)
 {
-    setSheetReady(false);
-    setAnswerButtons(false);
+    if (buttons.generate)
+        generateButton()->setEnabled(*buttons.generate);
+    if (buttons.sheet)
+        setSheetReady(*buttons.sheet);
+    if (buttons.answers)
+        setAnswerButtons(*buttons.answers);
 }
 
 void TFormVelnorAltAltaTamSayfa::setAnswerButtons(bool enabled)
@@ -107,24 +111,22 @@ const ExerciseKind* TFormVelnorAltAltaTamSayfa::chosenKind() const
     return kind ? &Cat::kinds()[*kind] : nullptr;
 }
 
-bool TFormVelnorAltAltaTamSayfa::sideBySideChosen() const { return chosen<Layout>(ComboBox6) == Layout::SideBySide; }
-
 bool TFormVelnorAltAltaTamSayfa::missingOperandChosen() const
 {
     const ExerciseKind* kind = chosenKind();
     return kind && kind->missingOperand;
 }
 
-bool TFormVelnorAltAltaTamSayfa::wholePageChosen() const
+Plan::Options TFormVelnorAltAltaTamSayfa::chosenOptions() const
 {
-    return chosen<PagePart>(ComboBox8) == PagePart::WholePage;
+    Plan::Options options;
+    options.operation = chosen<Operation>(ComboBox1).value_or(Operation::Toplama);
+    options.missingOperand = missingOperandChosen();
+    options.layout = chosen<Layout>(ComboBox6).value_or(Layout::Column);
+    options.spacing = chosen<Spacing>(ComboBox7).value_or(Spacing::Normal);
+    options.part = chosen<PagePart>(ComboBox8).value_or(PagePart::WholePage);
+    return options;
 }
-
-bool TFormVelnorAltAltaTamSayfa::bigSpacingChosen() const { return chosen<Spacing>(ComboBox7) == Spacing::Big; }
-
-bool TFormVelnorAltAltaTamSayfa::divisionChosen() const { return chosen<Operation>(ComboBox1) == Operation::Bolme; }
-
-bool TFormVelnorAltAltaTamSayfa::divisionOnWholePage() const { return divisionChosen() && wholePageChosen(); }
 
 // Only "Tüm Sayfaya Hazırla", disabled; or all five parts, enabled.
 void TFormVelnorAltAltaTamSayfa::refillPagePart(bool singleItem)
@@ -140,8 +142,7 @@ void TFormVelnorAltAltaTamSayfa::ComboBox1Change()
         w->hide();
     if (const std::optional<Operation> operation = chosen<Operation>(ComboBox1))
         fillChoices(ComboBox2, Cat::kindsOf(*operation), -1);
-    generateButton()->setEnabled(false);
-    withdrawSheet();
+    applyButtons(Plan::buttonsAfter(Plan::Change::Operation));
 }
 
 void TFormVelnorAltAltaTamSayfa::ComboBox2Change()
@@ -152,15 +153,14 @@ void TFormVelnorAltAltaTamSayfa::ComboBox2Change()
     empty({ComboBox3, ComboBox4, ComboBox6});
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, copiesCombo(), Label5, Label6, Label7})
         w->hide();
-    withdrawSheet();
 
     fillChoices(ComboBox6, Cat::layouts(kind->sideBySideOnly));
     // The spacing combo keeps the enabled state the last layout change gave it.
     fillChoices(ComboBox7, Cat::spacings());
-    refillPagePart(sideBySideChosen() || kind->missingOperand);
+    refillPagePart(Plan::wholePageOnly(chosenOptions()));
     showSetting(Label5, ComboBox3, kind->first);
     showSetting(Label6, ComboBox4, kind->second);
-    generateButton()->setEnabled(true);
+    applyButtons(Plan::buttonsAfter(Plan::Change::Kind));
 }
 
 void TFormVelnorAltAltaTamSayfa::ComboBox3Change()
@@ -174,46 +174,53 @@ void TFormVelnorAltAltaTamSayfa::ComboBox3Change()
 
 void TFormVelnorAltAltaTamSayfa::ComboBox6Change()
 {
-    withdrawSheet();
-    const bool side = sideBySideChosen();
-    fillChoices(ComboBox7, Cat::spacings(side));
-    ComboBox7->setEnabled(!side);
-    refillPagePart(side || missingOperandChosen());
+    const Plan::SpacingList spacing = Plan::spacingListFor(chosenOptions().layout);
+    fillChoices(ComboBox7, Cat::spacings(spacing.normalOnly));
+    ComboBox7->setEnabled(spacing.enabled);
+    refillPagePart(Plan::wholePageOnly(chosenOptions()));
+    applyButtons(Plan::buttonsAfter(Plan::Change::Layout));
 }
 
 void TFormVelnorAltAltaTamSayfa::ComboBox7Change()
 {
-    refillPagePart(bigSpacingChosen() || sideBySideChosen() || missingOperandChosen());
-    withdrawSheet();
+    refillPagePart(Plan::wholePageOnly(chosenOptions()));
+    applyButtons(Plan::buttonsAfter(Plan::Change::Spacing));
 }
 
-void TFormVelnorAltAltaTamSayfa::ComboBox8Change() { withdrawSheet(); }
+void TFormVelnorAltAltaTamSayfa::ComboBox8Change() { applyButtons(Plan::buttonsAfter(Plan::Change::PagePart)); }
 
 Settings TFormVelnorAltAltaTamSayfa::currentSettings() const
 {
     Settings s;
     s.first = chosen<int>(ComboBox3).value_or(0);
     s.second = chosen<int>(ComboBox4).value_or(0);
-    s.layout = sideBySideChosen() ? Layout::SideBySide : Layout::Column;
+    s.layout = chosenOptions().layout;
     return s;
 }
 
-Page& TFormVelnorAltAltaTamSayfa::currentPage()
+Page& TFormVelnorAltAltaTamSayfa::page(Plan::TargetPage target)
 {
-    if (sideBySideChosen())
-        return QuickRepYanyana;
-    if (divisionOnWholePage())
+    switch (target) {
+    case Plan::TargetPage::Division:
         return QuickRep2;
+    case Plan::TargetPage::SideBySide:
+        return QuickRepYanyana;
+    case Plan::TargetPage::Column:
+        break;
+    }
     return QuickRep1;
 }
+
+Page& TFormVelnorAltAltaTamSayfa::currentPage() { return page(Plan::targetPage(chosenOptions())); }
 
 void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
 {
     const ExerciseKind* kind = chosenKind();
     if (!kind)
         return;
+    const Plan::Options options = chosenOptions();
+    const Plan::SheetPlan plan = Plan::planSheet(options, Today::date());
     table.clear();
-    const RegionSet requested = regionsFor(chosen<PagePart>(ComboBox8).value_or(PagePart::WholePage));
     try {
         table = kind->rule(currentSettings(), RandomSource::process(), Dialogs::current());
     } catch (const ConversionError&) {
@@ -223,40 +230,39 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
         throw;
     }
     // Corners made earlier keep their lines when a sheet goes to another page.
-    if (table.lineWidth && !sideBySideChosen() && !divisionOnWholePage())
-        applyLineWidth(QuickRep1, *table.lineWidth, requested);
+    if (table.lineWidth && plan.page == Plan::TargetPage::Column)
+        applyLineWidth(QuickRep1, *table.lineWidth, plan.regions);
 
     setSheetReady(true);
-    setAnswerButtons(true);
-    const bool side = sideBySideChosen();
-    const bool big = bigSpacingChosen();
-    if (!side) {
-        if (divisionOnWholePage())
-            applyDivisionRowSpacing(QuickRep2, big);
+    setAnswerButtons(plan.answerKey);
+    if (plan.rowSpacing) {
+        if (plan.page == Plan::TargetPage::Division)
+            applyDivisionRowSpacing(QuickRep2, plan.bigSpacing);
         else
-            applyColumnRowSpacing(QuickRep1, big);
+            applyColumnRowSpacing(QuickRep1, plan.bigSpacing);
     }
-    if (kind->missingOperand || side || !wholePageChosen())
-        setAnswerButtons(false);
-    if (kind->missingOperand)
+    if (plan.lockWholePage)
         refillPagePart(true);
     copiesCombo()->setCurrentIndex(0);
     copiesCombo()->show();
     Label7->show();
 
-    if (side)
+    switch (plan.page) {
+    case Plan::TargetPage::SideBySide:
         fillSideBySidePage(QuickRepYanyana, table);
-    else if (divisionOnWholePage())
+        break;
+    case Plan::TargetPage::Division:
         fillDivisionPage(QuickRep2, table);
-    else
-        composeColumnPage(QuickRep1, regionStates, requested, chosen<Operation>(ComboBox1).value_or(Operation::Toplama),
-                          table, big);
-    if (kind->missingOperand)
+        break;
+    case Plan::TargetPage::Column:
+        composeColumnPage(QuickRep1, regionStates, plan.regions, options.operation, table, plan.bigSpacing);
+        break;
+    }
+    if (plan.answersOnSheet)
         showColumnAnswers(QuickRep1, table);
 
     fillFooters({&QuickRep1, &QuickRep2, &QuickRepYanyana});
-    const QDate today = Today::date();
-    if (today.day() == 25 && today.month() == 3)
+    if (plan.greeting)
         QuickRep1.cell(QStringLiteral("QRLabel52")).text = QString::fromLatin1(Greeting);
 }
 
@@ -274,7 +280,7 @@ void TFormVelnorAltAltaTamSayfa::showAnswers()
     showDivisionAnswers(QuickRep2, table);
 }
 
-Page& TFormVelnorAltAltaTamSayfa::answerKeyPage() { return divisionChosen() ? QuickRep2 : QuickRep1; }
+Page& TFormVelnorAltAltaTamSayfa::answerKeyPage() { return page(Plan::answerKeyPage(chosenOptions().operation)); }
 
 void TFormVelnorAltAltaTamSayfa::ButtonBakClick()
 {

@@ -2,6 +2,7 @@
 
 #include "DortIslemGenerators.h"
 #include "DortIslemPages.h"
+#include "DortIslemPlan.h"
 #include "Page.h"
 #include "WorksheetWindow.h"
 
@@ -56,16 +57,12 @@ public:
 
 private:
     void FormCreate();
-    // Preview, print and both answer buttons off until the next sheet.
-    void withdrawSheet();
+    void applyButtons(const DortIslemPlan::Buttons& buttons);
     void setAnswerButtons(bool enabled);
     void refillPagePart(bool singleItem);
-    bool sideBySideChosen() const;
     bool missingOperandChosen() const;
-    bool wholePageChosen() const;
-    bool bigSpacingChosen() const;
-    bool divisionOnWholePage() const;
-    bool divisionChosen() const;
+    DortIslemPlan::Options chosenOptions() const;
+    Page& page(DortIslemPlan::TargetPage target);
     // Empties the answers the worksheet must not show.
     void clearAnswersForTheSheet();
     void showAnswers();
