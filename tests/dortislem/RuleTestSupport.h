@@ -3,9 +3,9 @@
 #include "DortIslemCatalogue.h"
 #include "DortIslemGenerators.h"
 #include "Dialogs.h"
+#include "FourOpsCheck.h"
 #include "RandomSource.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -17,30 +17,27 @@ public:
     bool question(const QString& text) override
     {
         asked << text;
-        return next() == QStringLiteral("yes");
+        const bool yes = next() == QStringLiteral("yes");
+        given.questions.insert(text, yes);
+        return yes;
     }
     QString input(const QString& prompt, const QString& defaultText) override
     {
         asked << prompt;
         const QString a = next();
-        return a.startsWith(QStringLiteral("text:")) ? a.mid(5) : defaultText;
+        const QString text = a.startsWith(QStringLiteral("text:")) ? a.mid(5) : defaultText;
+        bool ok = false;
+        const int typed = text.toInt(&ok);
+        given.typed = ok ? std::optional<int>(typed) : std::nullopt;
+        return text;
     }
     QStringList asked;
+    FourOps::Answers given;
 
 private:
     QString next() { return answers_.isEmpty() ? QString() : answers_.takeFirst(); }
     QStringList answers_;
 };
-
-// The value a setting item stands for: "E" and "H" their yes and no, a number itself.
-inline int settingValue(const QString& text)
-{
-    if (text == QStringLiteral("E"))
-        return Settings::Yes;
-    if (text == QStringLiteral("H"))
-        return Settings::No;
-    return text.toInt();
-}
 
 // A rule as a teacher asks for it: the operation, kind and settings as the
 // combos show them, and the layout.
@@ -51,7 +48,7 @@ struct RuleRequest {
     QString setting2;
     Layout layout = Layout::Column;
 
-    Settings settings() const { return {settingValue(setting1), settingValue(setting2), layout}; }
+    Settings settings() const { return {FourOps::settingValue(setting1), FourOps::settingValue(setting2), layout}; }
 };
 
 // Runs the catalogue's rule for the request on a source seeded with seed;
@@ -68,8 +65,15 @@ inline ProblemTable runRule(const RuleRequest& request, std::uint32_t seed, Aske
     return table;
 }
 
-inline bool isNumber(const QString& t)
+// The first fault of a table the rule made for the request with these answers; empty when none.
+inline QString tableFault(const RuleRequest& request, const QueueAsker& asker, const ProblemTable& table)
 {
-    static const QRegularExpression number(QStringLiteral("^[1-9][0-9]*$|^0$"));
-    return number.match(t).hasMatch();
+    FourOps::Context ctx;
+    ctx.kind = DortIslemCatalogue::find(request.operation, request.kind);
+    const Settings settings = request.settings();
+    ctx.s1 = settings.first;
+    ctx.s2 = settings.second;
+    ctx.layout = settings.layout;
+    ctx.answers = asker.given;
+    return FourOps::checkTable(ctx, table);
 }

@@ -78,7 +78,8 @@ private slots:
             for (int i = 1; i <= ProblemTable::RowCount; ++i) {
                 const ProblemRow& r = t.row(i);
                 const QString where = QStringLiteral("seed %1 row %2 (%3)").arg(seed).arg(i).arg(r.line);
-                QVERIFY2(isNumber(r.first) && isNumber(r.second) && isNumber(r.result), qPrintable(where));
+                QVERIFY2(FourOps::isNumber(r.first) && FourOps::isNumber(r.second) && FourOps::isNumber(r.result),
+                         qPrintable(where));
                 const long long a = r.first.toLongLong(), v = r.second.toLongLong(), q = r.result.toLongLong();
                 QVERIFY2(r.line == QStringLiteral("%1 ÷ %2 =").arg(r.first, r.second), qPrintable(where));
                 QVERIFY2(v >= minDivisor && v <= maxDivisor, qPrintable(where));

@@ -15,94 +15,6 @@ RuleRequest multiplication(const QString& kind, const QString& s1, const QString
     return {QStringLiteral("Çarpma"), kind, s1, s2, side ? Layout::SideBySide : Layout::Column};
 }
 
-int len(long long v) { return int(QString::number(v).size()); }
-
-QString maxDigitOf(long long v)
-{
-    const QString text = QString::number(v);
-    return QString(*std::max_element(text.cbegin(), text.cend()));
-}
-
-QString ruleBreak(const QString& kind, const QString& s1, const QString& s2, bool side, int typed,
-                  const ProblemRow& r)
-{
-    auto fail = [&](const char* why) { return QStringLiteral("(%1): %2").arg(r.line, why); };
-    const int n = s1.toInt();
-    const bool zeros = s2 == QStringLiteral("E");
-    const bool missing = kind == QStringLiteral("Verilmeyenli çarpma");
-    if (missing) {
-        const QString p1 = side ? QStringLiteral(".....") : stars(n);
-        const QString p2 = side ? QStringLiteral(".....") : QStringLiteral("*");
-        const int hidden = !isNumber(r.first) + !isNumber(r.second) + !isNumber(r.result);
-        if (hidden != 1)
-            return fail("not exactly one number hidden");
-        if (r.line != r.first + QStringLiteral(" x ") + r.second + QStringLiteral(" = ") + r.result)
-            return fail("line form");
-        if (!isNumber(r.first) && r.first != p1)
-            return fail("first placeholder");
-        if (!isNumber(r.second) && r.second != p2)
-            return fail("second placeholder");
-        const long long product = r.result.toLongLong();
-        const long long a = isNumber(r.first) ? r.first.toLongLong() : product / r.second.toLongLong();
-        const long long b = isNumber(r.second) ? r.second.toLongLong() : product / a;
-        if (isNumber(r.result) && a * b != product)
-            return fail("product");
-        if (len(a) != n || b < 2 || b > s2.toInt())
-            return fail("operands out of range");
-        if (!isNumber(r.result)) {
-            const QString expected = side ? p1 : (len(a * b) > n ? p1 + QStringLiteral(" *") : p1);
-            if (r.result != expected || (!side && stars(len(a * b)) != r.result))
-                return fail("product placeholder");
-        }
-        return {};
-    }
-    if (!isNumber(r.first) || !isNumber(r.second) || !isNumber(r.result))
-        return fail("texts are not numbers");
-    const long long a = r.first.toLongLong(), b = r.second.toLongLong();
-    if (a * b != r.result.toLongLong())
-        return fail("product");
-    const bool table = kind == QStringLiteral("Çarpım Tablosu") || kind == QStringLiteral("Rakama Özel Çarpım Tablosu");
-    // The times tables read the multiplier first; every other kind the number on top.
-    const QString line = table ? QStringLiteral("%1 x %2 =").arg(r.second, r.first)
-                               : QStringLiteral("%1 x %2 =").arg(r.first, r.second);
-    if (r.line != line)
-        return fail("line form");
-
-    if (kind == QStringLiteral("Tek Basamaklı Sayılarla")) {
-        if (zeros ? (a > n || b > n) : (a < 1 || a > n || b < 2 || b > n))
-            return fail("out of range");
-    } else if (table) {
-        if (a < (zeros ? 0 : 2) || a > 10)
-            return fail("number on top outside its range");
-        if (kind == QStringLiteral("Çarpım Tablosu") ? (b < 2 || b > n) : b != n)
-            return fail("multiplier");
-    } else if (kind == QStringLiteral("Eldesiz çarpma")) {
-        const int d2 = s2.toInt();
-        const int m = maxDigitOf(b).toInt();
-        if (len(a) != n || (d2 == 1 ? (b < 2 || b > 4) : (b < 20 || b > 44)))
-            return fail("digit counts or multiplier range");
-        if (maxDigitOf(a).toInt() * m > 9)
-            return fail("a partial product carries");
-    } else if (kind == QStringLiteral("Tek basamaklı sayı ile eldeli")) {
-        if (len(a) != n || b < 2 || b > s2.toInt())
-            return fail("out of range");
-    } else if (kind == QStringLiteral("Çok basamaklı sayılarla basit")
-               || kind == QStringLiteral("Çok basamaklı sayılarla eldeli")) {
-        const int d2 = s2.toInt();
-        if (a < b || len(a) != std::max(n, d2) || len(b) != std::min(n, d2))
-            return fail("larger number not on top or digit counts");
-        if (kind == QStringLiteral("Çok basamaklı sayılarla basit")
-            && (maxDigitOf(a).toInt() > typed || maxDigitOf(b).toInt() > typed))
-            return fail("a digit above the chosen largest");
-    } else if (kind == QStringLiteral("Kısa yoldan çarpma")) {
-        const QString t = QString::number(b);
-        const bool tens = t.mid(1) == QString(t.size() - 1, QLatin1Char('0')) && t.size() >= 2 && t.size() <= 4;
-        if (len(a) != n || !tens || (zeros ? t[0] != QLatin1Char('1') : t[0] > QLatin1Char('5')))
-            return fail("not a digit followed by one to three zeros");
-    }
-    return {};
-}
-
 }
 
 class TestCarpma : public QObject {
@@ -155,16 +67,17 @@ private slots:
         QFETCH(int, typed);
         QFETCH(int, width);
         const bool asks = kind == QStringLiteral("Çok basamaklı sayılarla basit");
+        const RuleRequest request = multiplication(kind, s1, s2, side);
         for (std::uint32_t seed = 1; seed <= 150; ++seed) {
             QueueAsker asker(answers);
-            const ProblemTable t = runRule(multiplication(kind, s1, s2, side), seed, asker);
+            const ProblemTable t = runRule(request, seed, asker);
             QCOMPARE(asker.asked, asks ? QStringList{CarpmaTexts::largestDigit()} : QStringList{});
             QCOMPARE(t.lineWidth.value_or(0), width);
-            for (int i = 1; i <= ProblemTable::RowCount; ++i) {
-                const QString why = ruleBreak(kind, s1, s2, side, typed, t.row(i));
-                if (!why.isEmpty())
-                    QFAIL(qPrintable(QStringLiteral("seed %1 row %2 %3").arg(seed).arg(i).arg(why)));
-            }
+            if (asks)
+                QCOMPARE(asker.given.inputValue(), std::optional<int>(typed));
+            const QString fault = tableFault(request, asker, t);
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(fault)));
         }
     }
 

@@ -12,103 +12,6 @@ RuleRequest subtraction(const QString& kind, const QString& s1, const QString& s
     return {QStringLiteral("Çıkarma"), kind, s1, s2, side ? Layout::SideBySide : Layout::Column};
 }
 
-int len(long long v) { return int(QString::number(v).size()); }
-
-// The digit of v at place k (0 = units).
-int digitAt(long long v, int k)
-{
-    for (int i = 0; i < k; ++i)
-        v /= 10;
-    return int(v % 10);
-}
-
-// Minuend, subtrahend and difference of a row, the hidden one worked out
-// from the other two; false when the row is not readable as a subtraction.
-struct Numbers {
-    long long a = 0, b = 0, v = 0;
-    int hidden = 0;
-};
-
-bool readRow(const ProblemRow& r, Numbers& n)
-{
-    const bool fa = isNumber(r.first), fb = isNumber(r.second), fv = isNumber(r.result);
-    n.hidden = !fa + !fb + !fv;
-    if (n.hidden > 1)
-        return false;
-    n.a = fa ? r.first.toLongLong() : r.second.toLongLong() + r.result.toLongLong();
-    n.b = fb ? r.second.toLongLong() : n.a - r.result.toLongLong();
-    n.v = fv ? r.result.toLongLong() : n.a - n.b;
-    return n.a - n.b == n.v;
-}
-
-QString ruleBreak(const QString& kind, const QString& s1, const QString& s2, bool side, const ProblemRow& r)
-{
-    auto fail = [&](const char* why) { return QStringLiteral("(%1): %2").arg(r.line, why); };
-    Numbers n;
-    if (!readRow(r, n))
-        return fail("not a subtraction");
-    if (n.v < 0)
-        return fail("negative difference");
-    const long long a = n.a, b = n.b;
-    const bool missing = kind == QStringLiteral("Verilmeyenli Çıkarma");
-    if (!missing && (n.hidden != 0 || r.line != QStringLiteral("%1 - %2 =").arg(r.first, r.second)))
-        return fail("line form");
-    const int d1 = s1.toInt(), d2 = std::min(s2.toInt(), d1);
-    const bool digitKind = kind != QStringLiteral("Tek Basamaklı Sayılarla")
-        && kind != QStringLiteral("20'den Küçük Sayılar İle") && kind != QStringLiteral("10'un Katlarıyla Çıkarma");
-    if (digitKind && (len(a) != d1 || len(b) != d2))
-        return fail("digit counts");
-
-    if (kind == QStringLiteral("Tek Basamaklı Sayılarla")) {
-        const int top = s1.toInt();
-        const bool zeros = s2 == QStringLiteral("E");
-        if (a > top || b > a)
-            return fail("outside 0..n or b above a");
-        if (top <= 5 && (a < 2 || b < 1))
-            return fail("small n: a is 2..n and b 1..a");
-        if (top > 5 && !zeros && (a == 0 || b == 0))
-            return fail("zero although zeros are off");
-    } else if (kind == QStringLiteral("20'den Küçük Sayılar İle")) {
-        if (a < 10 || a > 19 || b < 1 || b > 9)
-            return fail("out of range");
-    } else if (kind == QStringLiteral("Onluk Bozmadan Çıkarma")) {
-        if (digitAt(a, 0) < 2)
-            return fail("units digit of the minuend below 2");
-        for (int k = 0; k < d1; ++k)
-            if (digitAt(a, k) == 0 || (k < d2 && (digitAt(b, k) == 0 || digitAt(b, k) > digitAt(a, k))))
-                return fail("a zero digit or a column that borrows");
-    } else if (kind == QStringLiteral("Onluk Bozarak Çıkarma")) {
-        if (digitAt(a, 0) >= digitAt(b, 0))
-            return fail("units column does not borrow");
-        if (d1 == d2 && digitAt(a, d1 - 1) <= digitAt(b, d1 - 1))
-            return fail("leading digit of the minuend not larger");
-    } else if (kind == QStringLiteral("10'un Katlarıyla Çıkarma")) {
-        auto fits = [](long long v, int d, int low) {
-            return v % 10 == 0 && (d == 2 ? v >= low && v <= 90 : v >= 100 && v <= 300);
-        };
-        if (!fits(a, d1, 30) || !fits(b, d2, 10))
-            return fail("not a multiple of ten in range");
-    } else if (missing) {
-        if (n.hidden != 1)
-            return fail("not exactly one number hidden");
-        for (int k = 0; k < d1; ++k)
-            if (digitAt(a, k) == 0)
-                return fail("zero digit in the minuend");
-        const QString p1 = side ? QStringLiteral(".....") : stars(d1);
-        const QString p2 = side ? QStringLiteral(".....") : stars(d2);
-        const QString pv = side ? QStringLiteral(".....") : stars(len(n.v));
-        if (!isNumber(r.first) && r.first != p1)
-            return fail("first placeholder");
-        if (!isNumber(r.second) && r.second != p2)
-            return fail("second placeholder");
-        if (!isNumber(r.result) && r.result != pv)
-            return fail("difference placeholder");
-        if (r.line != r.first + QStringLiteral(" - ") + r.second + QStringLiteral(" = ") + r.result)
-            return fail("line form");
-    }
-    return {};
-}
-
 }
 
 class TestCikarma : public QObject {
@@ -159,16 +62,15 @@ private slots:
         QFETCH(QString, s2);
         QFETCH(bool, side);
         QFETCH(int, width);
+        const RuleRequest request = subtraction(kind, s1, s2, side);
         for (std::uint32_t seed = 1; seed <= 200; ++seed) {
             QueueAsker asker({});
-            const ProblemTable t = runRule(subtraction(kind, s1, s2, side), seed, asker);
+            const ProblemTable t = runRule(request, seed, asker);
             QVERIFY(asker.asked.isEmpty());
             QCOMPARE(t.lineWidth.value_or(0), width);
-            for (int i = 1; i <= ProblemTable::RowCount; ++i) {
-                const QString why = ruleBreak(kind, s1, s2, side, t.row(i));
-                if (!why.isEmpty())
-                    QFAIL(qPrintable(QStringLiteral("seed %1 row %2 %3").arg(seed).arg(i).arg(why)));
-            }
+            const QString fault = tableFault(request, asker, t);
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(fault)));
         }
     }
 

@@ -18,101 +18,6 @@ ProblemTable run(const RuleRequest& request, std::uint32_t seed, QueueAsker& ask
     return runRule(request, seed, asker);
 }
 
-int digits(const QString& t) { return int(t.size()); }
-
-// Checks one row against its kind's rule; returns an empty text when it holds.
-QString ruleBreak(const QString& kind, int d1, int d2, const QStringList& answers, bool side, const ProblemTable& t,
-                  int i)
-{
-    const ProblemRow& r = t.row(i);
-    const int a = r.first.toInt(), b = r.second.toInt(), sum = r.result.toInt();
-    auto fail = [&](const char* why) { return QStringLiteral("row %1 (%2): %3").arg(i).arg(r.line, why); };
-    const bool plain = kind != QStringLiteral("İkiden fazla sayı ile") && kind != QStringLiteral("Verilmeyenli Toplama");
-    if (plain) {
-        if (!isNumber(r.first) || !isNumber(r.second) || a + b != sum)
-            return fail("sum or texts wrong");
-        if (r.line != QStringLiteral("%1 + %2 =").arg(r.first, r.second))
-            return fail("line form");
-    }
-    auto firstOperandRepeats = [&] {
-        return (i > 1 && t.row(i - 1).first == r.first) || (i > 2 && t.row(i - 2).first == r.first);
-    };
-    if (kind == QStringLiteral("Tek Basamaklı Sayılarla")) {
-        if (a > d1 || b > d1)
-            return fail("operand above the largest number");
-        if (i <= 2 && a == 0)
-            return fail("rows 1 and 2 start with 0");
-        if (d2 == 0 && (a == 0 || b == 0))
-            return fail("zero although zeros are off");
-        if (firstOperandRepeats())
-            return fail("first operand repeats");
-    } else if (kind == QStringLiteral("20'den Küçük Sayılarla")) {
-        if (b < 1 || b > 9 || sum > 20 || a < 1 || a > 17)
-            return fail("out of range");
-        if (firstOperandRepeats())
-            return fail("first operand repeats");
-    } else if (kind == QStringLiteral("Eldesiz Toplama")) {
-        if (digits(r.first) != d1 || digits(r.second) != std::min(d1, d2) || r.first.contains(QLatin1Char('9')))
-            return fail("digit counts or a 9 on top");
-        for (int k = 0; k < digits(r.second); ++k)
-            if (r.first[digits(r.first) - 1 - k].digitValue() + r.second[digits(r.second) - 1 - k].digitValue() > 9)
-                return fail("a column carries");
-    } else if (kind == QStringLiteral("Eldeli Toplama")) {
-        const int e2 = std::min(d1, d2);
-        if (digits(r.first) != d1)
-            return fail("first number lost or gained a digit");
-        if (e2 == 1 && (b < 2 || b > 9))
-            return fail("one-digit second number outside 2..9");
-        const bool noThree = d1 == 2 && e2 == 2 && answers.value(0) == QStringLiteral("no");
-        if (noThree && (sum > 99 || a > 80 || b < 10))
-            return fail("three-digit sum although refused");
-        if (!noThree && e2 >= 2 && (digits(r.second) != e2 || b == pow10(e2 - 1)))
-            return fail("second number digit count");
-        const bool forced = e2 == 1 && answers.value(0) == QStringLiteral("no");
-        if (forced && (a % 10 == 0 || a % 10 == 9 || a % 10 + b < 10))
-            return fail("units column does not carry");
-    } else if (kind == QStringLiteral("İkiden fazla sayı ile")) {
-        const auto m = QRegularExpression(QStringLiteral("^(\\d+) \\+ (\\d+) \\+ (\\d+) =$")).match(r.line);
-        if (!m.hasMatch() || !r.first.isEmpty() || !r.second.isEmpty())
-            return fail("line form");
-        const int x = m.captured(1).toInt(), y = m.captured(2).toInt(), z = m.captured(3).toInt();
-        if (x + y + z != sum)
-            return fail("sum");
-        if (d1 == 1) {
-            int top = answers.isEmpty() ? 7 : answers.value(0).mid(5).toInt();
-            if (top < 2 || top > 9)
-                top = 5;
-            if (x < 1 || x > top - 1 || y < 1 || y > top - 1 || z < 0 || z > top)
-                return fail("addend outside the chosen digit");
-        } else if (std::min({x, y, z}) < 1 || std::max({x, y, z}) >= pow10(d1)) {
-            return fail("addend outside 1..10^d-1");
-        }
-    } else if (kind == QStringLiteral("10'un Katlarıyla Toplama")) {
-        auto fits = [](int v, int d) { return v % 10 == 0 && (d == 2 ? v >= 10 && v <= 90 : v >= 100 && v <= 300); };
-        if (!fits(a, d1) || !fits(b, d2))
-            return fail("not a multiple of ten in range");
-    } else if (kind == QStringLiteral("Verilmeyenli Toplama")) {
-        const int e2 = std::min(d1, d2);
-        const QString p1 = side ? QStringLiteral(".....") : stars(d1);
-        const QString p2 = side ? QStringLiteral(".....") : stars(e2);
-        const int hidden = (r.first == p1) + (r.second == p2) + (r.result.startsWith(p1));
-        if (hidden != 1)
-            return fail("not exactly one number hidden");
-        if (r.line != r.first + QStringLiteral(" + ") + r.second + QStringLiteral(" = ") + r.result)
-            return fail("line form");
-        if (r.first == p1 && digits(QString::number(sum - b)) != d1)
-            return fail("hidden first number has the wrong digit count");
-        if (r.second == p2 && digits(QString::number(sum - a)) != e2)
-            return fail("hidden second number has the wrong digit count");
-        if (r.result.startsWith(p1)) {
-            const bool longer = a + b >= pow10(d1);
-            if (digits(r.first) != d1 || r.result != (longer && !side ? p1 + QStringLiteral(" *") : p1))
-                return fail("hidden sum placeholder");
-        }
-    }
-    return {};
-}
-
 }
 
 class TestToplama : public QObject {
@@ -199,19 +104,15 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QStringList, asked);
         QFETCH(int, width);
-        const int d1 = s1.toInt();
-        // "Tek Basamaklı" passes its zero setting as 1 for "E" and 0 for "H".
-        const int d2 = s2 == QStringLiteral("E") ? 1 : s2.toInt();
+        const RuleRequest request = additionSettings(kind, s1, s2, side);
         for (std::uint32_t seed = 1; seed <= 150; ++seed) {
             QueueAsker asker(answers);
-            const ProblemTable t = run(additionSettings(kind, s1, s2, side), seed, asker);
+            const ProblemTable t = run(request, seed, asker);
             QCOMPARE(asker.asked, asked);
             QCOMPARE(t.lineWidth.value_or(0), width);
-            for (int i = 1; i <= ProblemTable::RowCount; ++i) {
-                const QString why = ruleBreak(kind, d1, d2, answers, side, t, i);
-                if (!why.isEmpty())
-                    QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(why)));
-            }
+            const QString fault = tableFault(request, asker, t);
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(fault)));
         }
     }
 

@@ -40,16 +40,12 @@ public:
     void notice(const QString& text) override { notices << text; }
     void error(const QString& text) override { errors << text; }
 
-    // The digit an input box stands for in the rules: 5 for a number
-    // outside 2..9, the default when cancelled; empty when none was asked.
-    std::optional<int> inputValue() const
+    // The number the input box returned; empty when none was asked or the text is no number.
+    std::optional<int> typedNumber() const
     {
         if (inputs.isEmpty())
             return std::nullopt;
-        const std::optional<int> v = Sweep::frameworkInt(typed ? *typed : defaultText_);
-        if (!v)
-            return std::nullopt;
-        return *v < 2 || *v > 9 ? 5 : *v;
+        return Sweep::frameworkInt(typed ? *typed : defaultText_);
     }
 
     QString describe() const

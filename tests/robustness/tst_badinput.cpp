@@ -306,7 +306,7 @@ private slots:
             ctx.s2 = FourOps::settingValue(w.ComboBox4->currentText());
             ctx.layout = w.currentSettings().layout;
             ctx.answers.questions = dialogs.questions;
-            ctx.answers.inputValue = dialogs.inputValue();
+            ctx.answers.typed = dialogs.typedNumber();
             const QString fault = FourOps::checkTable(ctx, w.table);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
         }

@@ -67,7 +67,7 @@ Context contextFor(const ExerciseKind& kind, const Settings& s, const SweepDialo
     ctx.s2 = s.second;
     ctx.layout = s.layout;
     ctx.answers.questions = answers.questions;
-    ctx.answers.inputValue = answers.inputValue();
+    ctx.answers.typed = answers.typedNumber();
     return ctx;
 }
 

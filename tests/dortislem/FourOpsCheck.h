@@ -36,11 +36,18 @@ inline bool digitsAllAtMost(long long v, int top)
 }
 
 // What the rule was asked and answered: the question answers by text and the
-// number the input box stood for (5 when out of range, the default when cancelled).
+// number the input box returned (its default when cancelled).
 struct Answers {
     QHash<QString, bool> questions;
-    std::optional<int> inputValue;
+    std::optional<int> typed;
     bool yes(const QString& question) const { return questions.value(question, true); }
+    // The digit the rules read from the input box: 5 for a number outside 2..9.
+    std::optional<int> inputValue() const
+    {
+        if (!typed)
+            return std::nullopt;
+        return *typed < 2 || *typed > 9 ? 5 : *typed;
+    }
 };
 
 // The settings and answers a sheet was made with.
@@ -188,13 +195,15 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
         if (d2c >= 2 && !smallSums && v.b == pow10(d2c - 1))
             return fail("second addend is a power of ten");
         const bool asked = s1 != 1 || k == QStringLiteral("Toplama/Eldeli Toplama");
-        if (d2c == 1 && asked && !ctx.answers.yes(ToplamaTexts::sometimesNoCarry()) && v.a % 10 + v.b < 10)
-            return fail("units do not carry after No");
+        // A units digit of 9 would carry with any second digit, so the forced rows never use it.
+        if (d2c == 1 && asked && !ctx.answers.yes(ToplamaTexts::sometimesNoCarry())
+            && (v.a % 10 + v.b < 10 || v.a % 10 == 9))
+            return fail("units do not carry after No, or the first number ends in 9");
         return {};
     }
     if (k == QStringLiteral("Toplama/İkiden fazla sayı ile")) {
         if (s1 == 1) {
-            const int m = ctx.answers.inputValue.value_or(-1);
+            const int m = ctx.answers.inputValue().value_or(-1);
             if (!in(m, 2, 9) || !in(v.a, 1, m - 1) || !in(v.b, 1, m - 1) || !in(v.c, 0, m))
                 return fail("addends outside the typed largest digit");
             return {};
@@ -227,8 +236,12 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
                 if (a % 10 == 0 || (i < d2c && (b % 10 == 0 || b % 10 > a % 10)))
                     return fail("a column borrows or holds a zero");
         }
-        if (k == QStringLiteral("Çıkarma/Onluk Bozarak Çıkarma") && (v.a % 10 >= v.b % 10 || v.r <= 0))
-            return fail("units column does not borrow");
+        if (k == QStringLiteral("Çıkarma/Onluk Bozarak Çıkarma")) {
+            if (v.a % 10 >= v.b % 10 || v.r <= 0)
+                return fail("units column does not borrow");
+            if (s1 == d2c && v.a / pow10(s1 - 1) <= v.b / pow10(s1 - 1))
+                return fail("leading digit of the minuend not larger");
+        }
         if (k == QStringLiteral("Çıkarma/Verilmeyenli Çıkarma"))
             for (long long a = v.a; a > 0; a /= 10)
                 if (a % 10 == 0)
@@ -261,7 +274,7 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
         if (v.a < v.b || digits(v.b) != lo || digits(v.a) != hi)
             return fail("factors in the wrong order or of the wrong size");
         if (k.endsWith(QStringLiteral("basit"))) {
-            const int m = ctx.answers.inputValue.value_or(-1);
+            const int m = ctx.answers.inputValue().value_or(-1);
             if (!in(m, 2, 9) || !digitsAllAtMost(v.a, m) || !digitsAllAtMost(v.b, m))
                 return fail("a digit above the typed largest digit");
         }
@@ -286,7 +299,7 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
     }
     if (k == QStringLiteral("Bölme/İleri seviye bölme (3-4-5. sınıf)")) {
         const int dd = std::max(s1, s2 + 1);
-        const int p = s2 == 1 ? ctx.answers.inputValue.value_or(-1) : pow10(s2) - 1;
+        const int p = s2 == 1 ? ctx.answers.inputValue().value_or(-1) : pow10(s2) - 1;
         if (digits(v.b) != s2 || v.b < 2 || v.b > p || digits(v.a) > dd || v.r < 1)
             return fail("divisor or dividend outside the settings");
         return ctx.answers.yes(BolmeTexts::remainder()) || v.a % v.b == 0 ? QString() : fail("remainder after No");
