@@ -16,6 +16,17 @@
 #include <limits>
 #include <optional>
 
+// QVERIFY2 builds its message even when the check holds, which in a sweep
+// of many thousand sheets costs more than the sheets; this builds it only
+// on failure and reports it the same way.
+#define SWEEP_VERIFY(condition, message)                                                 \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
+            QTest::qVerify(false, #condition, qPrintable(message), __FILE__, __LINE__); \
+            return;                                                                      \
+        }                                                                                \
+    } while (false)
+
 namespace Sweep {
 
 // Seeds per combination under the sanitizers, where every draw costs

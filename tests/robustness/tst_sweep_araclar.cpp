@@ -128,7 +128,7 @@ private slots:
         int games = 0;
         for (const QString& operation : user.items(QStringLiteral("ComboBox1"))) {
             QVERIFY(user.choose(QStringLiteral("ComboBox1"), operation));
-            const ZundraOperation op = zundraOperations()[user.items(QStringLiteral("ComboBox1")).indexOf(operation)].second;
+            const ZundraOperation op = zundraOperations()[user.items(QStringLiteral("ComboBox1")).indexOf(operation)].value;
             for (const QString& feature : user.items(QStringLiteral("ComboBox2"))) {
                 QVERIFY(user.choose(QStringLiteral("ComboBox2"), feature));
                 const QStringList levels = user.items(QStringLiteral("ComboBox4"));
@@ -140,11 +140,11 @@ private slots:
                         random.resetCounters();
                         QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
                         ++games;
-                        QVERIFY2(seams.dialogs.log.filter(QStringLiteral("error: ")).isEmpty(),
-                                 qPrintable(QStringLiteral("%1 / %2 / %3, seed %4: %5")
+                        SWEEP_VERIFY(seams.dialogs.log.filter(QStringLiteral("error: ")).isEmpty(),
+                                 QStringLiteral("%1 / %2 / %3, seed %4: %5")
                                                 .arg(operation, feature, levels[level])
                                                 .arg(Sweep::seedAt(s))
-                                                .arg(seams.dialogs.log.join(QLatin1Char('|')))));
+                                                .arg(seams.dialogs.log.join(QLatin1Char('|'))));
                         QCOMPARE(random.nonPositiveCalls(), 0);
                         const QVector<ZundraQuestion>& questions = w.game().questions();
                         QCOMPARE(questions.size(), 50);

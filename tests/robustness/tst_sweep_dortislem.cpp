@@ -207,18 +207,20 @@ private slots:
                             dialogs.reset();
                             rng.seed(seed);
                             rng.resetCounters();
-                            const QString where = QStringLiteral("settings '%1' '%2', %3, %4, seed %5")
-                                                      .arg(s1, s2, layoutName(layout), dialogs.describe())
-                                                      .arg(seed);
+                            auto where = [&] {
+                                return QStringLiteral("settings '%1' '%2', %3, %4, seed %5")
+                                    .arg(s1, s2, layoutName(layout), dialogs.describe())
+                                    .arg(seed);
+                            };
                             ProblemTable table;
                             const QString over = Sweep::overBudget([&] { table = kind.rule(settings, rng, dialogs); });
-                            QVERIFY2(over.isEmpty(), qPrintable(over + QStringLiteral(": ") + where));
+                            SWEEP_VERIFY(over.isEmpty(), over + QStringLiteral(": ") + where());
                             ++sheets;
                             maxDraws_ = std::max(maxDraws_, rng.draws());
-                            QVERIFY2(rng.nonPositiveCalls() == 0,
-                                     qPrintable(QStringLiteral("RandomBelow(n <= 0): ") + where));
+                            SWEEP_VERIFY(rng.nonPositiveCalls() == 0,
+                                     QStringLiteral("RandomBelow(n <= 0): ") + where());
                             const QString fault = checkTable(contextFor(kind, settings, dialogs), table);
-                            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + where));
+                            SWEEP_VERIFY(fault.isEmpty(), fault + QStringLiteral(": ") + where());
                             askedQuestion = askedQuestion || !dialogs.questions.isEmpty();
                             askedInput = askedInput || !dialogs.inputs.isEmpty();
                         }
@@ -293,12 +295,12 @@ private slots:
 
         // Before the first setting is touched: the second's own list.
         QString fault = sweepSeconds();
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        SWEEP_VERIFY(fault.isEmpty(), fault);
         if (kind.first.present()) {
             for (const QString& s1 : user.items(QStringLiteral("ComboBox3"))) {
                 QVERIFY(user.choose(QStringLiteral("ComboBox3"), s1));
                 fault = sweepSeconds();
-                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                SWEEP_VERIFY(fault.isEmpty(), fault);
             }
         }
         // The window offers exactly the pairs the catalogue promises.
@@ -341,7 +343,7 @@ private slots:
                     dialogs.typed = QString::number(pick.bounded(-2, 13));
                     trail << action + QStringLiteral(" (%1)").arg(dialogs.describe());
                     const QString fault = generateAndCheck(w, user, dialogs, *kind);
-                    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + trail.join(", ")));
+                    SWEEP_VERIFY(fault.isEmpty(), fault + QStringLiteral(" after ") + trail.join(", "));
                     sheet = true;
                     answers = w.ButtonCevap->isEnabled();
                     ++windowSheets_;
@@ -364,27 +366,27 @@ private slots:
             }
             if (trail.size() > 12)
                 trail.removeFirst();
-            const QString where = QStringLiteral(" after ") + trail.join(QStringLiteral(", "));
-            QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join("|") + where));
-            QVERIFY2(w.previewButton()->isEnabled() == sheet && w.printButton()->isEnabled() == sheet,
-                     qPrintable(QStringLiteral("preview/print") + where));
-            QVERIFY2(w.ButtonCevap->isEnabled() == answers && w.ButtonCYazdir->isEnabled() == answers,
-                     qPrintable(QStringLiteral("answer buttons") + where));
+            auto where = [&] { return QStringLiteral(" after ") + trail.join(QStringLiteral(", ")); };
+            SWEEP_VERIFY(dialogs.errors.isEmpty(), dialogs.errors.join("|") + where());
+            SWEEP_VERIFY(w.previewButton()->isEnabled() == sheet && w.printButton()->isEnabled() == sheet,
+                     QStringLiteral("preview/print") + where());
+            SWEEP_VERIFY(w.ButtonCevap->isEnabled() == answers && w.ButtonCYazdir->isEnabled() == answers,
+                     QStringLiteral("answer buttons") + where());
             const ExerciseKind* kind = w.chosenKind();
-            QVERIFY2(w.generateButton()->isEnabled() == (kind != nullptr), qPrintable(QStringLiteral("Yeni Hazırla") + where));
-            QVERIFY2(w.ComboBox8->isEnabled() == (w.ComboBox8->count() == 5),
-                     qPrintable(QStringLiteral("page part list") + where));
+            SWEEP_VERIFY(w.generateButton()->isEnabled() == (kind != nullptr), QStringLiteral("Yeni Hazırla") + where());
+            SWEEP_VERIFY(w.ComboBox8->isEnabled() == (w.ComboBox8->count() == 5),
+                     QStringLiteral("page part list") + where());
             if (kind) {
                 const bool single = w.ComboBox6->currentText() == SideBySide || kind->missingOperand
                     || w.ComboBox7->currentText() == BigSpacing;
-                QVERIFY2(!single || w.ComboBox8->count() == 1, qPrintable(QStringLiteral("corner offered") + where));
-                QVERIFY2(w.ComboBox3->isVisibleTo(&w) == kind->first.present()
+                SWEEP_VERIFY(!single || w.ComboBox8->count() == 1, QStringLiteral("corner offered") + where());
+                SWEEP_VERIFY(w.ComboBox3->isVisibleTo(&w) == kind->first.present()
                              && w.ComboBox4->isVisibleTo(&w) == kind->second.present(),
-                         qPrintable(QStringLiteral("settings shown") + where));
-                QVERIFY2(!kind->first.present() || choiceTexts(kind->first.items).contains(w.ComboBox3->currentText()),
-                         qPrintable(QStringLiteral("first setting") + where));
-                QVERIFY2(!kind->second.present() || choiceTexts(kind->second.items).contains(w.ComboBox4->currentText()),
-                         qPrintable(QStringLiteral("second setting") + where));
+                         QStringLiteral("settings shown") + where());
+                SWEEP_VERIFY(!kind->first.present() || choiceTexts(kind->first.items).contains(w.ComboBox3->currentText()),
+                         QStringLiteral("first setting") + where());
+                SWEEP_VERIFY(!kind->second.present() || choiceTexts(kind->second.items).contains(w.ComboBox4->currentText()),
+                         QStringLiteral("second setting") + where());
             }
         }
     }

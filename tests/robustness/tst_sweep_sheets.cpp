@@ -46,27 +46,27 @@ QString ritmikFault(const RitmikOptions& o, const QVector<std::array<int, 3>>& r
         const auto [first, second, third] = rows[r];
         const int delta = second - first;
         const int m = std::abs(delta);
-        const QString at = QStringLiteral("row %1 (%2, %3, %4): ").arg(r + 1).arg(first).arg(second).arg(third);
+        auto at = [&] { return QStringLiteral("row %1 (%2, %3, %4): ").arg(r + 1).arg(first).arg(second).arg(third); };
         if (m < 1 || m > 10 || !o.allowed[m] || third - second != delta)
-            return at + QStringLiteral("not a sequence of an allowed step");
+            return at() + QStringLiteral("not a sequence of an allowed step");
         const bool forward = delta > 0;
         if ((o.direction == RitmikDirection::Forward && !forward) || (o.direction == RitmikDirection::Backward && forward))
-            return at + QStringLiteral("wrong direction");
+            return at() + QStringLiteral("wrong direction");
         const int K = (o.largest - o.smallest) / m;
         const int base = (o.smallest / m) * m;
         const bool multiple = (first - base) % m == 0;
         if (o.format == RitmikFormat::Multiples && !multiple)
-            return at + QStringLiteral("not a multiple");
+            return at() + QStringLiteral("not a multiple");
         const int lowJ = forward ? 1 : K / 2 + 1;
         const int highJ = forward ? K / 3 : 2 * (K / 2);
         const int shift = o.format == RitmikFormat::Mixed ? m : 0;
         if (first < base + lowJ * m || first > base + highJ * m + shift)
-            return at + QStringLiteral("first number outside its part of the range");
+            return at() + QStringLiteral("first number outside its part of the range");
         if (std::min({first, second, third}) < 0)
-            return at + QStringLiteral("negative term");
+            return at() + QStringLiteral("negative term");
         // Only a forward row with two possible starts, both just used, may repeat.
         if ((first == previous || first == beforePrevious) && !(forward && K / 3 == 2 && previous != beforePrevious))
-            return at + QStringLiteral("first number repeats one of the two rows before");
+            return at() + QStringLiteral("first number repeats one of the two rows before");
         beforePrevious = previous;
         previous = first;
     }
@@ -163,12 +163,12 @@ private slots:
                 rng.seed(Sweep::seedAt(s));
                 rng.resetCounters();
                 const QStringList problems = generateRomen(largest, rng);
-                const QString where = QStringLiteral(": M %1, seed %2").arg(largest).arg(Sweep::seedAt(s));
+                auto where = [&] { return QStringLiteral(": M %1, seed %2").arg(largest).arg(Sweep::seedAt(s)); };
                 QCOMPARE(problems.size(), 100);
-                QVERIFY2(rng.nonPositiveCalls() == 0 && rng.draws() == 300, qPrintable(QStringLiteral("draws") + where));
+                SWEEP_VERIFY(rng.nonPositiveCalls() == 0 && rng.draws() == 300, QStringLiteral("draws") + where());
                 for (const QString& p : problems) {
                     const QString fault = romenFault(p, largest);
-                    QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+                    SWEEP_VERIFY(fault.isEmpty(), fault + where());
                 }
             }
         }
@@ -193,7 +193,7 @@ private slots:
             QVERIFY(w.previewButton()->isEnabled() && w.printButton()->isEnabled());
             for (int k = 1; k <= 100; ++k) {
                 const QString fault = romenFault(w.sheet().cell(QStringLiteral("QRRichText%1").arg(k)).text, item.toInt());
-                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("cell %1: ").arg(k) + fault));
+                SWEEP_VERIFY(fault.isEmpty(), QStringLiteral("cell %1: ").arg(k) + fault);
             }
         }
     }
@@ -224,15 +224,15 @@ private slots:
                         for (int s = 0; s < seeds; ++s) {
                             rng.seed(Sweep::seedAt(s + set));
                             rng.resetCounters();
-                            const QString where = QStringLiteral(": %1, seed %2").arg(ritmikText(o)).arg(Sweep::seedAt(s + set));
+                            auto where = [&] { return QStringLiteral(": %1, seed %2").arg(ritmikText(o)).arg(Sweep::seedAt(s + set)); };
                             QVector<RitmikRow> rows;
                             const QString over = Sweep::overBudget([&] { rows = generateRitmik(o, rng); });
-                            QVERIFY2(over.isEmpty(), qPrintable(over + where));
+                            SWEEP_VERIFY(over.isEmpty(), over + where());
                             ++ritmikSheets_;
                             maxRitmikDraws_ = std::max(maxRitmikDraws_, rng.draws());
-                            QVERIFY2(rng.nonPositiveCalls() == 0, qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where));
+                            SWEEP_VERIFY(rng.nonPositiveCalls() == 0, QStringLiteral("RandomBelow(n <= 0)") + where());
                             const QString fault = ritmikFault(o, asTriples(rows));
-                            QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+                            SWEEP_VERIFY(fault.isEmpty(), fault + where());
                         }
                     }
                 }
@@ -258,9 +258,9 @@ private slots:
                 rng.resetCounters();
                 QVector<RitmikRow> rows;
                 const QString over = Sweep::overBudget([&] { rows = generateRitmik(o, rng); });
-                QVERIFY2(over.isEmpty(), qPrintable(over + QStringLiteral(": step %1, seed %2").arg(m).arg(Sweep::seedAt(s))));
+                SWEEP_VERIFY(over.isEmpty(), over + QStringLiteral(": step %1, seed %2").arg(m).arg(Sweep::seedAt(s)));
                 const QString fault = ritmikFault(o, asTriples(rows));
-                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                SWEEP_VERIFY(fault.isEmpty(), fault);
             }
         }
     }
@@ -312,15 +312,15 @@ private slots:
                         seams.dialogs.log.clear();
                         RandomSource::process().resetCounters();
                         QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
-                        const QString where = QStringLiteral(": ") + ritmikText(o);
+                        auto where = [&] { return QStringLiteral(": ") + ritmikText(o); };
                         QCOMPARE(RandomSource::process().nonPositiveCalls(), 0);
                         if (!notice.isEmpty()) {
                             QCOMPARE(seams.dialogs.log, QStringList{QStringLiteral("notice: ") + notice});
                             QCOMPARE(columns(), before);
-                            QVERIFY2(!w.previewButton()->isEnabled() && !w.printButton()->isEnabled(), qPrintable(where));
+                            SWEEP_VERIFY(!w.previewButton()->isEnabled() && !w.printButton()->isEnabled(), where());
                             continue;
                         }
-                        QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + where));
+                        SWEEP_VERIFY(seams.dialogs.log.isEmpty(), seams.dialogs.log.join('|') + where());
                         QVERIFY(w.previewButton()->isEnabled() && w.printButton()->isEnabled());
                         const QStringList texts = columns();
                         QVector<std::array<int, 3>> rows;
@@ -328,12 +328,12 @@ private slots:
                             bool ok[3] = {};
                             rows.append({texts[r * 10].toInt(&ok[0]), texts[r * 10 + 1].toInt(&ok[1]),
                                          texts[r * 10 + 2].toInt(&ok[2])});
-                            QVERIFY2(ok[0] && ok[1] && ok[2], qPrintable(QStringLiteral("row %1").arg(r + 1) + where));
+                            SWEEP_VERIFY(ok[0] && ok[1] && ok[2], QStringLiteral("row %1").arg(r + 1) + where());
                             for (int c = 3; c < 10; ++c)
                                 QVERIFY(texts[r * 10 + c].isEmpty());
                         }
                         const QString fault = ritmikFault(o, rows);
-                        QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+                        SWEEP_VERIFY(fault.isEmpty(), fault + where());
                         ++sheets;
                     }
                 }
@@ -351,12 +351,12 @@ private slots:
                 rng.seed(Sweep::seedAt(s));
                 rng.resetCounters();
                 const QStringList times = generateSaat(o, rng);
-                const QString where = QStringLiteral(": options %1, seed %2").arg(bits).arg(Sweep::seedAt(s));
-                QVERIFY2(rng.nonPositiveCalls() == 0, qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where));
-                QVERIFY2(rng.draws() == 2 + (o.anyMinuteKind() ? 12 * minuteDraws(o) : 0),
-                         qPrintable(QStringLiteral("%1 draws").arg(rng.draws()) + where));
+                auto where = [&] { return QStringLiteral(": options %1, seed %2").arg(bits).arg(Sweep::seedAt(s)); };
+                SWEEP_VERIFY(rng.nonPositiveCalls() == 0, QStringLiteral("RandomBelow(n <= 0)") + where());
+                SWEEP_VERIFY(rng.draws() == 2 + (o.anyMinuteKind() ? 12 * minuteDraws(o) : 0),
+                         QStringLiteral("%1 draws").arg(rng.draws()) + where());
                 const QString fault = saatFault(o, times);
-                QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+                SWEEP_VERIFY(fault.isEmpty(), fault + where());
             }
         }
     }
@@ -381,7 +381,7 @@ private slots:
             for (int k = 1; k <= 12; ++k)
                 times << w.sheet().cell(QStringLiteral("QRRichText%1").arg(k)).text;
             const QString fault = saatFault(o, times);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": options %1").arg(bits)));
+            SWEEP_VERIFY(fault.isEmpty(), fault + QStringLiteral(": options %1").arg(bits));
             QCOMPARE(seams.dialogs.log.isEmpty(), o.anyMinuteKind());
             QCOMPARE(w.previewButton()->isEnabled(), o.anyMinuteKind());
             QCOMPARE(w.printButton()->isEnabled(), o.anyMinuteKind());
