@@ -6,11 +6,11 @@
 #include "TFormVelnorSaat.h"
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -226,7 +226,9 @@ private slots:
 
     void renderedPageShowsTwelveClocksWithTimes()
     {
-        const QString png = QDir::temp().filePath("tst_saat.png");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath("saat.png");
         const BatchRun run = runBatch({"--seed", "1", "check", "FormVelnorSaat.CheckBox2", "on", "click",
                                        "FormVelnorSaat.ButtonHazirla", "export", "FormVelnorSaat.QuickRepSayilar", png});
         QCOMPARE(run.code, 0);

@@ -5,11 +5,11 @@
 #include "TFormVelnorRitmik.h"
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -323,8 +323,10 @@ private slots:
 
     void batchSheetIsTheRulesDrawAndRendersAsBoxes()
     {
-        const QString png = QDir::temp().filePath("tst_ritmik.png");
-        const QString tsv = QDir::temp().filePath("tst_ritmik.tsv");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath("ritmik.png");
+        const QString tsv = dir.filePath("ritmik.tsv");
         const BatchRun run = runBatch({"--seed", "4", "check", "FormVelnorRitmik.CheckBox3", "on", "check",
                                        "FormVelnorRitmik.CheckBox7", "on", "choose", "FormVelnorRitmik.ComboBox1",
                                        "Sadece geri say", "type", "FormVelnorRitmik.Edit4", "250", "click",

@@ -6,10 +6,10 @@
 #include "TFormVelnorRomen.h"
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -195,10 +195,13 @@ private slots:
 
     void renderedPageShowsFourColumnsAndThreeRules()
     {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath("romen.png");
         const BatchRun run = runBatch({"--seed", "3", "click", "FormVelnorRomen.ButtonHazirla", "export",
-                                       "FormVelnorRomen.QuickRepSayilar", QDir::temp().filePath("tst_romen.png")});
+                                       "FormVelnorRomen.QuickRepSayilar", png});
         QCOMPARE(run.code, 0);
-        const QImage image(QDir::temp().filePath("tst_romen.png"));
+        const QImage image(png);
         QCOMPARE(image.size(), QSize(794, 1123));
         const QPoint origin(38, 19);
         for (int left : {12, 191, 372, 552}) {
