@@ -1,11 +1,13 @@
 #include "Page.h"
 #include "PageFrame.h"
 #include "PageRenderer.h"
+#include "Startup.h"
 #include "TestSupport.h"
+#include "VelnorForm.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -144,33 +146,72 @@ private slots:
         QVERIFY(inkIn(image, onPaper(page, {0, 0, 400, 20})) > inkIn(image, onPaper(page, {0, 40, 400, 20})));
     }
 
+    // Every page each window prints, with the frame positions of its design.
     void frameTable_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("pageName");
         QTest::addColumn<QList<int>>("headersX");
         QTest::addColumn<int>("headerTop");
         QTest::addColumn<QRect>("top");
         QTest::addColumn<QRect>("bottom");
         QTest::addColumn<QList<int>>("footer"); // top, then three x
+        QTest::addColumn<QStringList>("names");  // top ribbon, bottom ribbon, site label
         using L = QList<int>;
-        QTest::newRow("clocks, Roman") << int(FrameKind::ClocksRoman) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1036, 714, 32) << L{1065, 55, 408, 592};
-        QTest::newRow("rhythm") << int(FrameKind::Rhythmic) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 714, 32) << L{1060, 55, 408, 592};
-        QTest::newRow("numbers, units") << int(FrameKind::NumbersUnits) << L{40, 424, 568} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 713, 33) << L{1064, 56, 408, 592};
-        QTest::newRow("column page") << int(FrameKind::FourOpsColumn) << L{50, 424, 568} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1025, 713, 33) << L{1060, 56, 408, 592};
-        QTest::newRow("second page") << int(FrameKind::FourOpsDivision) << L{40, 424, 568} << 0 << QRect(0, 20, 721, 25) << QRect(0, 1020, 713, 33) << L{1055, 56, 408, 592};
-        QTest::newRow("side by side") << int(FrameKind::FourOpsSideBySide) << L{40, 425, 565} << 0 << QRect(8, 22, 713, 25) << QRect(0, 1032, 714, 32) << L{1060, 55, 408, 592};
-        QTest::newRow("fractions, decimals") << int(FrameKind::FractionsDecimals) << L{50, 434, 578} << 0 << QRect(30, 22, 721, 25) << QRect(24, 1032, 713, 33) << L{1064, 80, 432, 616};
-        QTest::newRow("sudoku") << int(FrameKind::Sudoku) << L{70, 455, 595} << 48 << QRect(43, 74, 713, 25) << QRect(43, 1019, 714, 32) << L{1057, 97, 450, 634};
+        struct Frame {
+            L headersX;
+            int headerTop;
+            QRect top, bottom;
+            L footer;
+        };
+        auto row = [](const char* window, const char* page, const Frame& f,
+                      const QStringList& names = {"QRImageUst", "QRImageAlt", "QRLabelSite"}) {
+            QTest::addRow("%s %s", window, page) << QString::fromLatin1(window) << QString::fromLatin1(page)
+                                                << f.headersX << f.headerTop << f.top << f.bottom << f.footer << names;
+        };
+        const Frame clocks{{40, 425, 565}, 0, {8, 22, 713, 25}, {0, 1036, 714, 32}, {1065, 55, 408, 592}};
+        const Frame numbers{{40, 424, 568}, 0, {8, 22, 713, 25}, {0, 1032, 713, 33}, {1064, 56, 408, 592}};
+        const Frame fractions{{50, 434, 578}, 0, {30, 22, 721, 25}, {24, 1032, 713, 33}, {1064, 80, 432, 616}};
+        const Frame sudoku{{70, 455, 595}, 48, {43, 74, 713, 25}, {43, 1019, 714, 32}, {1057, 97, 450, 634}};
+        row("FormVelnorSaat", "QuickRepSayilar", clocks);
+        row("FormVelnorRomen", "QuickRepSayilar", clocks);
+        row("FormVelnorRitmik", "QuickRepSayilar",
+            {{40, 425, 565}, 0, {8, 22, 713, 25}, {0, 1032, 714, 32}, {1060, 55, 408, 592}});
+        row("FormVelnorSayilar", "QuickRepSayilar", numbers);
+        row("FormVelnorOlculer", "QuickRepSayilar", numbers);
+        row("FormVelnorAltAltaTamSayfa", "QuickRep1",
+            {{50, 424, 568}, 0, {8, 22, 713, 25}, {0, 1025, 713, 33}, {1060, 56, 408, 592}},
+            {"QRImageUst", "QRImageAlt", "QRLabel52"});
+        row("FormVelnorAltAltaTamSayfa", "QuickRep2",
+            {{40, 424, 568}, 0, {0, 20, 721, 25}, {0, 1020, 713, 33}, {1055, 56, 408, 592}});
+        row("FormVelnorAltAltaTamSayfa", "QuickRepYanyana",
+            {{40, 425, 565}, 0, {8, 22, 713, 25}, {0, 1032, 714, 32}, {1060, 55, 408, 592}},
+            {"QRImage5", "QRImage6", "QRLabel63"});
+        row("FormVelnorKesir", "QuickRep1", fractions);
+        row("FormVelnorKesirAlistirma", "QuickRep1", fractions);
+        row("FormVelnorOndalik", "QuickRep1", fractions);
+        row("Sudoku", "QuickRepSudoku", sudoku);
+        row("Sudoku", "QuickRepSudoku5", sudoku);
+        row("Sudoku", "QuickRepSudoku6", sudoku);
     }
     void frameTable()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, window);
+        QFETCH(QString, pageName);
         QFETCH(QList<int>, headersX);
         QFETCH(int, headerTop);
         QFETCH(QRect, top);
         QFETCH(QRect, bottom);
         QFETCH(QList<int>, footer);
-        const Page page = framedPage(QStringLiteral("P"), FrameKind(kind));
+        QFETCH(QStringList, names);
+        ScriptedSeams seams;
+        WindowSet set;
+        const Page* found = nullptr;
+        for (const Page* p : set.find(window)->pages())
+            if (p->name() == pageName)
+                found = p;
+        QVERIFY(found);
+        const Page& page = *found;
         const QStringList headers{QStringLiteral("QRLabelAdiSoyadi"), QStringLiteral("QRLabelSinifi"), QStringLiteral("QRLabelNu")};
         const QStringList texts{QStringLiteral("Adı Soyadı:"), QStringLiteral("Sınıfı:"), QStringLiteral("Nu.:")};
         for (int i = 0; i < 3; ++i) {
@@ -181,21 +222,21 @@ private slots:
             QCOMPARE(c.font.family, QStringLiteral("Comic Sans MS"));
             QVERIFY(c.font.bold && c.autoWidth && c.height == 20);
         }
-        const Cell& ribbonTop = page.cell(QStringLiteral("QRImageUst"));
+        const Cell& ribbonTop = page.cell(names[0]);
         QCOMPARE(QRect(ribbonTop.left, ribbonTop.top, ribbonTop.width, ribbonTop.height), top);
         QCOMPARE(ribbonTop.picture, PictureId::RibbonTop);
         QVERIFY(ribbonTop.centred);
-        const Cell& ribbonBottom = page.cell(QStringLiteral("QRImageAlt"));
+        const Cell& ribbonBottom = page.cell(names[1]);
         QCOMPARE(QRect(ribbonBottom.left, ribbonBottom.top, ribbonBottom.width, ribbonBottom.height), bottom);
         QCOMPARE(ribbonBottom.picture, PictureId::RibbonBottom);
-        const QStringList footers{page.teacherCellName, page.dateCellName, QStringLiteral("QRLabelSite")};
+        const QStringList footers{page.teacherCellName, page.dateCellName, names[2]};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(page.cell(footers[i]).top, footer[0]);
             QCOMPARE(page.cell(footers[i]).left, footer[i + 1]);
         }
         QCOMPARE(page.cell(page.teacherCellName).text, QString(15, QLatin1Char('.')));
         QCOMPARE(page.cell(page.dateCellName).text, QString(15, QLatin1Char('.')));
-        QCOMPARE(page.cell(QStringLiteral("QRLabelSite")).text, QStringLiteral("Velnor Matematik"));
+        QCOMPARE(page.cell(names[2]).text, QStringLiteral("Velnor Matematik"));
     }
 
     void ribbonsAndFooterShowInTheirPlaces()
@@ -236,14 +277,15 @@ private slots:
     void pdfHasOneA4PagePerCopy()
     {
         const Page page = framedPage(QStringLiteral("P"), FrameKind::ClocksRoman);
-        const QString file = QDir::temp().filePath(QStringLiteral("velnor-test-copies.pdf"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("copies.pdf"));
         QVERIFY(writePagePdf(page, file, 3));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();
         QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
         QVERIFY(pdf.contains("/MediaBox [0 0 595"));
-        f.remove();
     }
 };
 
