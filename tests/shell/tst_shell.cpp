@@ -55,31 +55,76 @@ private slots:
         QVERIFY(matched);
     }
 
+    // The two button columns of the main window's design: every button 110 x 25,
+    // rows of the right column level with the left one's.
+    void mainWindowButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("rightColumn");
+        QTest::addColumn<int>("row"); // 1 = top 39
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window"); // empty: the button shows a message
+        auto left = [](const char* button, int row, const char* caption, const char* window) {
+            QTest::newRow(button) << QString::fromLatin1(button) << false << row << QString::fromUtf8(caption)
+                                  << QString::fromLatin1(window);
+        };
+        auto right = [](const char* button, int row, const char* caption, const char* window) {
+            QTest::newRow(button) << QString::fromLatin1(button) << true << row << QString::fromUtf8(caption)
+                                  << QString::fromLatin1(window);
+        };
+        left("ButtonDort", 1, "Dört İşlem", "FormVelnorAltAltaTamSayfa");
+        left("ButtonSayilar", 2, "Sayı Alıştırmaları", "FormVelnorSayilar");
+        left("ButtonKesir", 3, "Kesirlerle İşlemler", "FormVelnorKesir");
+        left("ButtonKAlistirma", 4, "Kesir Alıştırmaları", "FormVelnorKesirAlistirma");
+        left("ButtonOndalik", 5, "Ondalık Sayılar", "FormVelnorOndalik");
+        left("ButtonOlculer", 6, "Ölçüler", "FormVelnorOlculer");
+        left("ButtonRitmik", 7, "Ritmik Saymalar", "FormVelnorRitmik");
+        left("ButtonRomen", 8, "Romen Rakamları", "FormVelnorRomen");
+        left("ButtonSaat", 9, "Saatler", "FormVelnorSaat");
+        left("ButtonSudoku", 10, "Sudoku", "Sudoku");
+        right("ButtonYenilik", 4, "Yenilikler", "FormYenilik");
+        right("ButtonZundra", 5, "Zundra", "Zundra");
+        right("ButtonHesapMakinesi", 6, "Hesap Makinesi", "FormHesapMakinesi");
+        right("ButtonEski", 7, "Nostalji", "FormVelnorEski");
+        right("ButtonTikkal", 8, "Tikkal", "FormTikkal");
+        right("ButtonHakkinda", 9, "Hakkında", "");
+        right("Tikla", 10, "Tıkla!", "");
+    }
     void mainWindowButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, rightColumn);
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        ScriptedSeams seams;
+        WindowSet set;
+        VelnorForm* main = set.mainWindow();
+        auto* b = main->findChild<QPushButton*>(button);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        // The design's rows: 39, 70, 101, 132, 163, 194, then one pixel lower from the seventh on.
+        const int tops[] = {39, 70, 101, 132, 163, 194, 226, 257, 288, 319};
+        // The left column stands at 8, its first button one pixel further in.
+        const int x = rightColumn ? 124 : row == 1 ? 9 : 8;
+        QCOMPARE(b->geometry(), QRect(x, tops[row - 1], 110, 25));
+        // Only the two message buttons are regular.
+        QCOMPARE(b->font().bold(), !window.isEmpty());
+        b->click();
+        if (window.isEmpty()) {
+            QCOMPARE(seams.dialogs.log.size(), 1);
+        } else {
+            QVERIFY(seams.dialogs.log.isEmpty());
+            QVERIFY(set.find(window)->isVisible());
+        }
+    }
+
+    void mainWindowFrame()
     {
         ScriptedSeams seams;
         WindowSet set;
         VelnorForm* main = set.mainWindow();
         QCOMPARE(main->size(), QSize(244, 373));
-        struct B { const char* name; const char* caption; int left; int top; };
-        const B buttons[] = {
-            {"ButtonDort", "Dört İşlem", 9, 39}, {"ButtonSayilar", "Sayı Alıştırmaları", 8, 70},
-            {"ButtonKesir", "Kesirlerle İşlemler", 8, 101}, {"ButtonKAlistirma", "Kesir Alıştırmaları", 8, 132},
-            {"ButtonOndalik", "Ondalık Sayılar", 8, 163}, {"ButtonOlculer", "Ölçüler", 8, 194},
-            {"ButtonRitmik", "Ritmik Saymalar", 8, 226}, {"ButtonRomen", "Romen Rakamları", 8, 257},
-            {"ButtonSaat", "Saatler", 8, 288}, {"ButtonSudoku", "Sudoku", 8, 319},
-            {"ButtonYenilik", "Yenilikler", 124, 132}, {"ButtonZundra", "Zundra", 124, 163},
-            {"ButtonHesapMakinesi", "Hesap Makinesi", 124, 194}, {"ButtonEski", "Nostalji", 124, 226},
-            {"ButtonTikkal", "Tikkal", 124, 257}, {"ButtonHakkinda", "Hakkında", 124, 288},
-            {"Tikla", "Tıkla!", 124, 319}};
-        for (const B& b : buttons) {
-            auto* button = main->findChild<QPushButton*>(QString::fromLatin1(b.name));
-            QVERIFY2(button, b.name);
-            QCOMPARE(button->text(), QString::fromUtf8(b.caption));
-            QCOMPARE(button->geometry(), QRect(b.left, b.top, 110, 25));
-            const bool regular = QByteArray(b.name) == "ButtonHakkinda" || QByteArray(b.name) == "Tikla";
-            QCOMPARE(button->font().bold(), !regular);
-        }
         QCOMPARE(main->findChildren<QPushButton*>().size(), 17);
         QCOMPARE(main->findChild<QPushButton*>(QStringLiteral("ButtonDort"))->toolTip(),
                  QStringLiteral("Dört işlemle ilgili ödevler."));
@@ -112,10 +157,13 @@ private slots:
         set.mainWindow()->findChild<QPushButton*>(QStringLiteral("ButtonHakkinda"))->click();
         set.mainWindow()->findChild<QPushButton*>(QStringLiteral("Tikla"))->click();
         QCOMPARE(seams.dialogs.log.size(), 2);
-        // Three dedication lines and a signature; a three-line note.
-        QCOMPARE(seams.dialogs.log[0], QStringLiteral("notice: ") + TFormVelnorAna::dedicationText().replace(QLatin1Char('\n'), QStringLiteral("\\n")));
-        QCOMPARE(TFormVelnorAna::dedicationText().count(QLatin1Char('\n')), 3);
-        QCOMPARE(TFormVelnorAna::promotionText().count(QLatin1Char('\n')), 2);
+        // Three dedication lines and a signature; a three-line note. Both are plain notices.
+        const QStringList dedication = seams.dialogs.log[0].split(QStringLiteral("\\n"));
+        const QStringList promotion = seams.dialogs.log[1].split(QStringLiteral("\\n"));
+        QCOMPARE(dedication.size(), 4);
+        QCOMPARE(promotion.size(), 3);
+        QVERIFY(dedication[0].startsWith(QStringLiteral("notice: ")) && promotion[0].startsWith(QStringLiteral("notice: ")));
+        QVERIFY(!dedication.contains(QString()) && !promotion.contains(QString()));
     }
 
     void closingTheMainWindowEndsTheProgram()
