@@ -10,6 +10,8 @@ namespace {
 
 const QString Temel = QStringLiteral("Temel bölme (2-3. sınıf)");
 const QString Ileri = QStringLiteral("İleri seviye bölme (3-4-5. sınıf)");
+const QString RemainderQuestion = QStringLiteral("Bölmede kalan olsun mu?");
+const QString LargestDivisorQuestion = QStringLiteral("Bölen sayının değeri en fazla kaç olsun?");
 
 RuleRequest division(const QString& kind, const QString& s1, const QString& s2)
 {
@@ -35,7 +37,7 @@ private slots:
         QTest::addColumn<int>("maxQuotient"); // 0: no bound beyond the digit count
         QTest::addColumn<int>("dividendDigits");
         QTest::addColumn<int>("width");
-        const QString rest = BolmeTexts::remainder(), largest = BolmeTexts::largestDivisor();
+        const QString rest = RemainderQuestion, largest = LargestDivisorQuestion;
         QTest::newRow("temel 9 9 no") << Temel << "9" << "9" << QStringList{"no"} << QStringList{rest} << 2 << 9 << 9
                                       << 2 << 35;
         QTest::newRow("temel 9 9 yes") << Temel << "9" << "9" << QStringList{"yes"} << QStringList{rest} << 2 << 9 << 9
@@ -102,9 +104,13 @@ private slots:
         QueueAsker asker({QStringLiteral("text:dört"), QStringLiteral("yes")});
         QVERIFY_THROWS_EXCEPTION(ConversionError, generateIleriSeviyeBolme(division(Ileri, "3", "1").settings(), rng, asker));
         QCOMPARE(rng.draws(), 0LL);
-        QCOMPARE(asker.asked, QStringList{BolmeTexts::largestDivisor()});
+        QCOMPARE(asker.asked, QStringList{LargestDivisorQuestion});
     }
 
+    // "temel 5 5 yes" is worked out by hand: velnor-batch --seed 1 draw 4 4 4 4 4 5 4 4 5 4 4 4 4 4 4
+    // gives 2 3 3 | 3 1 1 | 3 0 1 | 2 3 3 | 2 2 3, read per row as divisor - 2, quotient - 2 and
+    // remainder (drawn below the divisor). "ileri 3 2 yes" is a regression pin: the rows the rule
+    // gave once its sweep passed, kept so a change of drawing order shows.
     void exactRowsAfterSeedOne_data()
     {
         QTest::addColumn<QString>("kind");

@@ -71,7 +71,7 @@ private slots:
         for (std::uint32_t seed = 1; seed <= 150; ++seed) {
             QueueAsker asker(answers);
             const ProblemTable t = runRule(request, seed, asker);
-            QCOMPARE(asker.asked, asks ? QStringList{CarpmaTexts::largestDigit()} : QStringList{});
+            QCOMPARE(asker.asked, asks ? QStringList{QStringLiteral("Çarpma işleminde en büyük rakam kaç olsun?")} : QStringList{});
             QCOMPARE(t.lineWidth.value_or(0), width);
             if (asks)
                 QCOMPARE(asker.given.inputValue(), std::optional<int>(typed));
@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(rng.draws(), 0LL);
     }
 
+    // "tablo 5 H" is worked out by hand: velnor-batch --seed 1 draw 9 4 9 4 9 4 9 4 9 4 gives
+    // 4 3 3 3 2 3 3 0 6 2, read per row as the number on top - 2 and the multiplier - 2, printed
+    // multiplier first. The other rows are regression pins: what the rules gave once their checks passed.
     void exactRowsAfterSeedOne_data()
     {
         QTest::addColumn<QString>("kind");

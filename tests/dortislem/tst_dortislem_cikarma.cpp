@@ -131,6 +131,10 @@ private slots:
         QVERIFY(fixed > 0);
     }
 
+    // "tek 9 E" is worked out by hand: velnor-batch --seed 1 draw 10 10 6 10 8 10 10 6 10 10 7 10 10
+    // gives 0 5 3 | 7 1 | 1 5 4 | 1 6 1 | 9 2, where a first number of 2 or less is drawn again and
+    // the second is drawn below a + 1, again when it equals a and again when it is 0. The other
+    // rows are regression pins: what the rules gave once their checks passed.
     void exactRowsAfterSeedOne_data()
     {
         QTest::addColumn<QString>("kind");

@@ -65,7 +65,9 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<int>("width");
-        const QString three = ToplamaTexts::threeDigitSum(), carry = ToplamaTexts::sometimesNoCarry();
+        const QString three = QStringLiteral("İşlem sonucu 3 basamaklı olabilir mi?");
+        const QString carry = QStringLiteral("Bazen eldesiz olmasını ister misiniz?");
+        const QString largest = QStringLiteral("Tek basamaklı toplama seçtiniz.\n En büyük hangi rakam olsun?");
         auto row = [](const char* name, const char* kind, const char* s1, const char* s2, bool side,
                       QStringList answers, QStringList asked, int width) {
             QTest::newRow(name) << QString::fromUtf8(kind) << QString::fromUtf8(s1) << QString::fromUtf8(s2) << side
@@ -84,8 +86,8 @@ private slots:
         row("eldeli 2 1 forced", "Eldeli Toplama", "2", "1", false, {"no"}, {carry}, 42);
         row("eldeli 3 1 free", "Eldeli Toplama", "3", "1", false, {"yes"}, {carry}, 52);
         row("eldeli 3 4 capped", "Eldeli Toplama", "3", "4", false, {}, {}, 52);
-        row("ikiden 1 typed 12", "İkiden fazla sayı ile", "1", "", true, {"text:12"}, {ToplamaTexts::largestDigit()}, 0);
-        row("ikiden 1 default", "İkiden fazla sayı ile", "1", "", true, {}, {ToplamaTexts::largestDigit()}, 0);
+        row("ikiden 1 typed 12", "İkiden fazla sayı ile", "1", "", true, {"text:12"}, {largest}, 0);
+        row("ikiden 1 default", "İkiden fazla sayı ile", "1", "", true, {}, {largest}, 0);
         row("ikiden 3", "İkiden fazla sayı ile", "3", "", true, {}, {}, 0);
         row("katlar 3 2", "10'un Katlarıyla Toplama", "3", "2", true, {}, {}, 0);
         row("katlar 2 3", "10'un Katlarıyla Toplama", "2", "3", true, {}, {}, 0);
@@ -129,7 +131,9 @@ private slots:
         QVERIFY(zero);
     }
 
-    // The same seed and answers give the same problems, in the drawing order.
+    // Regression pins: the same seed and answers give the same problems, in the drawing order, as
+    // they did when the rule checks above first passed. The draw order itself is worked out by hand
+    // in the subtraction, multiplication and division tests.
     void exactRowsAfterSeedOne_data()
     {
         QTest::addColumn<QString>("kind");
