@@ -1,39 +1,21 @@
 #include "EskiFile.h"
 
 #include "EskiCatalogue.h"
+#include "SafeFile.h"
 #include "Windows1254.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
-
-QString reasonFor(const QFileDevice& file)
-{
-    QString why;
-    switch (file.error()) {
-    case QFileDevice::OpenError: why = QStringLiteral("dosya oluşturulamadı"); break;
-    case QFileDevice::WriteError: why = QStringLiteral("dosyaya yazılamadı, disk dolu olabilir"); break;
-    case QFileDevice::RenameError: why = QStringLiteral("yeni dosya eskisinin yerine konamadı"); break;
-    default: why = QStringLiteral("dosya yazılamadı"); break;
-    }
-    return QStringLiteral("%1 (%2)").arg(why, file.errorString());
-}
 
 // Empty when the file was written and put in place.
 QString saveInto(const QString& folder, const QByteArray& bytes)
 {
     if (folder.isEmpty() || !QDir(folder).exists())
         return QStringLiteral("klasör bulunamadı");
-    QSaveFile file(QDir(folder).filePath(EskiTexts::fileName()));
-    if (!file.open(QIODevice::WriteOnly))
-        return reasonFor(file);
-    if (file.write(bytes) != bytes.size())
-        return reasonFor(file);
-    if (!file.commit())
-        return reasonFor(file);
-    return {};
+    const SaveResult saved = saveFile(QDir(folder).filePath(EskiTexts::fileName()), bytes);
+    return saved ? QString() : saved.turkishCause();
 }
 
 QString shown(const QString& folder)

@@ -78,8 +78,10 @@ std::pair<QString, QString> why(const SaveResult& r)
 
 QString SaveResult::turkish() const
 {
-    return *this ? QString() : QStringLiteral("\"%1\" dosyası yazılamadı: %2.").arg(path, why(*this).first);
+    return *this ? QString() : QStringLiteral("\"%1\" dosyası yazılamadı: %2.").arg(path, turkishCause());
 }
+
+QString SaveResult::turkishCause() const { return why(*this).first; }
 
 QString SaveResult::english() const
 {

@@ -17,6 +17,8 @@ struct SaveResult {
     explicit operator bool() const { return failure == Saved; }
     // "\"/home/ayse/romen.pdf\" dosyası yazılamadı: diskte yer kalmadı."
     QString turkish() const;
+    // Only the cause: "diskte yer kalmadı", for a message that names the file itself.
+    QString turkishCause() const;
     // "cannot write /home/ayse/romen.pdf: no space left on device"
     QString english() const;
 };
