@@ -66,9 +66,7 @@ TFormTikkal::TFormTikkal()
     Edit1->setText(QStringLiteral("0"));
     Edit2 = addEdit(QStringLiteral("Edit2"), {72, 152}, 25);
     Edit2->setText(QStringLiteral("1"));
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {104, 152}, 33, {});
-    for (const TikkalPace& pace : tikkalPaces())
-        ComboBox1->addItem(pace.text, pace.intervalMs);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {104, 152}, 33, tikkalPaces(), -1);
     ComboBox1->setCurrentIndex(ComboBox1->findText(QStringLiteral("7")));
 
     auto group = [this](const char* name, const QString& title, QRect at) {
@@ -118,7 +116,7 @@ void TFormTikkal::ButtonBitirClick() { Timer1->stop(); }
 void TFormTikkal::Timer1Timer()
 {
     // A new pace takes effect from the next interval.
-    Timer1->setInterval(ComboBox1->currentData().toInt());
+    Timer1->setInterval(chosen<int>(ComboBox1).value_or(0));
     showStep(counter_.step(+1));
 }
 

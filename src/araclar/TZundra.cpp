@@ -20,22 +20,12 @@ TZundra::TZundra()
     addBanner(QStringLiteral("Panel1"), {8, 8, 233, 25});
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 48});
     // The combos start 6 px right of the design's 48 so "Sorular :" and "Özellik :" stay clear of them.
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {54, 40}, 187, {});
-    for (const auto& [text, operation] : zundraOperations())
-        ComboBox1->addItem(text, int(operation));
-    ComboBox1->setCurrentIndex(-1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {54, 40}, 187, zundraOperations(), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Özellik :"), {8, 72});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {54, 64}, 187, {});
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {54, 64}, 187, Choices<ZundraFeature>(), -1);
     addLabel(QStringLiteral("Label4"), QStringLiteral("Sorular :"), {8, 96});
-    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {54, 88}, 83, {}, -1);
-    for (int n = 10; n <= 50; n += 10)
-        ComboBox3->addItem(QStringLiteral("%1 Soru").arg(n), n);
-    ComboBox3->setCurrentIndex(0);
-    ComboBox4 = addCombo(QStringLiteral("ComboBox4"), {152, 88}, 89, {}, -1);
-    ComboBox4->addItem(QStringLiteral("Kolay"), int(ZundraLevel::Easy));
-    ComboBox4->addItem(QStringLiteral("Orta"), int(ZundraLevel::Medium));
-    ComboBox4->addItem(QStringLiteral("Zor"), int(ZundraLevel::Hard));
-    ComboBox4->setCurrentIndex(0);
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {54, 88}, 83, zundraQuestionCounts(), 0);
+    ComboBox4 = addCombo(QStringLiteral("ComboBox4"), {152, 88}, 89, zundraLevels(), 0);
 
     const QFont comic = windowFont(QStringLiteral("Comic Sans MS"), 13, true);
     ButtonHazirla = addButton(QStringLiteral("ButtonHazirla"), QStringLiteral("Yeni Oyun Başlat"), {56, 116, 153, 25});
@@ -111,11 +101,8 @@ void TZundra::FormCreate()
 
 void TZundra::ComboBox1Change()
 {
-    ComboBox2->clear();
-    const auto operation = static_cast<ZundraOperation>(ComboBox1->currentData().toInt());
-    for (const ZundraChoice& choice : zundraFeatures(operation))
-        ComboBox2->addItem(choice.text, int(choice.feature));
-    ComboBox2->setCurrentIndex(-1);
+    const std::optional<ZundraOperation> operation = chosen<ZundraOperation>(ComboBox1);
+    fillChoices(ComboBox2, operation ? zundraFeatures(*operation) : Choices<ZundraFeature>(), -1);
     ButtonHazirla->setEnabled(false);
 }
 
@@ -123,11 +110,11 @@ void TZundra::ComboBox2Change() { ButtonHazirla->setEnabled(true); }
 
 void TZundra::ButtonHazirlaClick()
 {
-    if (ComboBox2->currentIndex() < 0)
+    const std::optional<ZundraFeature> feature = chosen<ZundraFeature>(ComboBox2);
+    if (!feature)
         return;
-    const auto feature = static_cast<ZundraFeature>(ComboBox2->currentData().toInt());
-    const auto level = static_cast<ZundraLevel>(ComboBox4->currentData().toInt());
-    game_.start(operationOf(feature), generateZundra(feature, level, RandomSource::process()));
+    const ZundraLevel level = chosen<ZundraLevel>(ComboBox4).value_or(ZundraLevel::Easy);
+    game_.start(operationOf(*feature), generateZundra(*feature, level, RandomSource::process()));
     showGame();
     ButtonTamam->setEnabled(true);
     EditSonuc->setEnabled(true);
@@ -143,7 +130,7 @@ void TZundra::EditSonucEnter()
 
 void TZundra::ButtonTamamClick()
 {
-    const bool ended = game_.answer(EditSonuc->text(), ComboBox3->currentData().toInt());
+    const bool ended = game_.answer(EditSonuc->text(), chosen<int>(ComboBox3).value_or(0));
     EditSonuc->clear();
     showGame();
     if (ended) {

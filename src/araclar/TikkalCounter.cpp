@@ -4,7 +4,7 @@
 
 #include <limits>
 
-QVector<TikkalPace> tikkalPaces()
+Choices<int> tikkalPaces()
 {
     return {{QStringLiteral("10"), 1},   {QStringLiteral("9"), 50},   {QStringLiteral("8"), 100},
             {QStringLiteral("7"), 300},  {QStringLiteral("6"), 600},  {QStringLiteral("5"), 1000},

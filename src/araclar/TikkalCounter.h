@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QVector>
+#include "Choice.h"
 
-// The pace combo's items, fastest first, with the timer interval each gives.
-struct TikkalPace {
-    QString text;
-    int intervalMs;
-};
-QVector<TikkalPace> tikkalPaces();
+#include <QString>
+
+// The pace combo's items, fastest first; each stands for its timer interval in ms.
+Choices<int> tikkalPaces();
 
 inline const QString TikkalTooLargeNotice = QStringLiteral("Sayma durdu: sonraki sayı gösterilemeyecek kadar büyük.");
 inline const QString TikkalTooSmallNotice = QStringLiteral("Sayma durdu: sonraki sayı gösterilemeyecek kadar küçük.");

@@ -274,7 +274,7 @@ int answerOf(ZundraOperation operation, Pair p)
 
 }
 
-QVector<QPair<QString, ZundraOperation>> zundraOperations()
+Choices<ZundraOperation> zundraOperations()
 {
     return {{QStringLiteral("Toplama"), ZundraOperation::Addition},
             {QStringLiteral("Çıkarma"), ZundraOperation::Subtraction},
@@ -282,7 +282,7 @@ QVector<QPair<QString, ZundraOperation>> zundraOperations()
             {QStringLiteral("Bölme"), ZundraOperation::Division}};
 }
 
-QVector<ZundraChoice> zundraFeatures(ZundraOperation operation)
+Choices<ZundraFeature> zundraFeatures(ZundraOperation operation)
 {
     using F = ZundraFeature;
     const QString oneDigit = QStringLiteral("Tek Basamaklı Sayılarla");
@@ -309,6 +309,21 @@ QVector<ZundraChoice> zundraFeatures(ZundraOperation operation)
                 {QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"), F::DivideAdvanced}};
     }
     return {};
+}
+
+Choices<int> zundraQuestionCounts()
+{
+    Choices<int> counts;
+    for (int n = 10; n <= 50; n += 10)
+        counts.append({QStringLiteral("%1 Soru").arg(n), n});
+    return counts;
+}
+
+Choices<ZundraLevel> zundraLevels()
+{
+    return {{QStringLiteral("Kolay"), ZundraLevel::Easy},
+            {QStringLiteral("Orta"), ZundraLevel::Medium},
+            {QStringLiteral("Zor"), ZundraLevel::Hard}};
 }
 
 ZundraOperation operationOf(ZundraFeature feature)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Choice.h"
+
 #include <QString>
 #include <QVector>
 
@@ -28,14 +30,12 @@ enum class ZundraFeature {
 
 enum class ZundraLevel { Easy, Medium, Hard };
 
-struct ZundraChoice {
-    QString text;
-    ZundraFeature feature;
-};
-
-// The operation combo's items in order, and each operation's features.
-QVector<QPair<QString, ZundraOperation>> zundraOperations();
-QVector<ZundraChoice> zundraFeatures(ZundraOperation operation);
+// The operation combo's items in order, each operation's features, the
+// question counts and the levels.
+Choices<ZundraOperation> zundraOperations();
+Choices<ZundraFeature> zundraFeatures(ZundraOperation operation);
+Choices<int> zundraQuestionCounts();
+Choices<ZundraLevel> zundraLevels();
 ZundraOperation operationOf(ZundraFeature feature);
 // "+", "-", "x"; division shows "-" for the subtraction under the dividend.
 QString zundraSign(ZundraOperation operation);

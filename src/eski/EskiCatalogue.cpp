@@ -2,17 +2,11 @@
 
 namespace {
 
-QList<EskiChoice> numbers(int first, int last)
-{
-    QList<EskiChoice> items;
-    for (int n = first; n <= last; ++n)
-        items.append({QString::number(n), n});
-    return items;
-}
+Choices<int> numbers(int first, int last) { return numberChoices(first, last); }
 
-QList<EskiChoice> units(std::initializer_list<EskiUnit> units)
+Choices<int> units(std::initializer_list<EskiUnit> units)
 {
-    QList<EskiChoice> items;
+    Choices<int> items;
     for (EskiUnit u : units)
         items.append({u == EskiUnit::Metre ? QStringLiteral("Metre")
                           : u == EskiUnit::Litre ? QStringLiteral("Litre") : QStringLiteral("Gram"),
@@ -20,7 +14,7 @@ QList<EskiChoice> units(std::initializer_list<EskiUnit> units)
     return items;
 }
 
-QList<EskiChoice> numberKinds()
+Choices<int> numberKinds()
 {
     return {{QStringLiteral("Doğal Sayılı"), int(EskiNumbers::Natural)},
             {QStringLiteral("Ondalık Sayı"), int(EskiNumbers::Decimal)}};

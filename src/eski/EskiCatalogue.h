@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Choice.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,16 +11,11 @@ enum class EskiUnit { Metre, Litre, Gram };
 // The numbers a measure line starts from; unchosen counts as Decimal.
 enum class EskiNumbers { Natural, Decimal };
 
-// One item of an option combo: its text and the value it stands for (the
-// number itself, or an EskiUnit / EskiNumbers as int).
-struct EskiChoice {
-    QString text;
-    int value = 0;
-};
-
+// An option combo; each item stands for the number itself, or an EskiUnit /
+// EskiNumbers as int.
 struct EskiCombo {
     QString caption; // empty: the combo and its caption are hidden
-    QList<EskiChoice> items;
+    Choices<int> items;
     bool numeric = true; // numbers are read from the text, as typed numbers are
 
     bool shown() const { return !caption.isEmpty(); }

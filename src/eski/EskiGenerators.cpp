@@ -436,7 +436,7 @@ QString atLeastTwo(const EskiCombo& combo)
 
 bool offered(const EskiCombo& combo, int value)
 {
-    return std::any_of(combo.items.begin(), combo.items.end(), [value](const EskiChoice& c) { return c.value == value; });
+    return std::any_of(combo.items.begin(), combo.items.end(), [value](const Choice<int>& c) { return c.value == value; });
 }
 
 }

@@ -124,11 +124,8 @@ void TFormVelnorEski::showOption(QLabel* caption, QComboBox* combo, const EskiCo
     caption->setVisible(option.shown());
     combo->setVisible(option.shown());
     setLabel(caption, option.caption);
-    combo->clear();
-    for (const EskiChoice& choice : option.items)
-        combo->addItem(choice.text, choice.value);
     // Nothing chosen: the teacher picks every option.
-    combo->setCurrentIndex(-1);
+    fillChoices(combo, option.items, -1);
 }
 
 void TFormVelnorEski::exerciseItemClick(const EskiKind& kind)
@@ -170,14 +167,14 @@ EskiOptions TFormVelnorEski::readOptions(const EskiKind& kind) const
     if (kind.first.shown()) {
         if (kind.first.numeric)
             o.c1 = toInt(ComboBox1->currentText());
-        else if (ComboBox1->currentIndex() >= 0)
-            o.unit = EskiUnit(ComboBox1->currentData().toInt());
+        else if (const std::optional<int> unit = chosen<int>(ComboBox1))
+            o.unit = EskiUnit(*unit);
     }
     if (kind.second.shown()) {
         if (kind.second.numeric)
             o.c2 = toInt(ComboBox2->currentText());
-        else if (ComboBox2->currentIndex() >= 0)
-            o.numbers = EskiNumbers(ComboBox2->currentData().toInt());
+        else if (const std::optional<int> numbers = chosen<int>(ComboBox2))
+            o.numbers = EskiNumbers(*numbers);
     }
     o.check = CheckBox1->isChecked();
     return o;

@@ -33,10 +33,10 @@ QMap<QString, Tools::StateRow> clearedDisplay()
 
 // "Name=text" writes and shows a cell, a bare "Name" shows a shape or sign;
 // every cell not named stays as a cleared display has it.
-QMap<QString, Tools::StateRow> display(const QString& spec)
+QMap<QString, Tools::StateRow> display(const QString& written)
 {
     QMap<QString, Tools::StateRow> cells = clearedDisplay();
-    for (const QString& item : spec.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    for (const QString& item : written.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         Tools::StateRow& row = cells[eq < 0 ? item : item.left(eq)];
         row.visible = true;

@@ -211,9 +211,9 @@ private slots:
 
         QStringList texts;
         QList<int> intervals;
-        for (const TikkalPace& p : tikkalPaces()) {
+        for (const Choice<int>& p : tikkalPaces()) {
             texts << p.text;
-            intervals << p.intervalMs;
+            intervals << p.value;
         }
         QCOMPARE(texts, (QStringList{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
         QCOMPARE(intervals, (QList<int>{1, 50, 100, 300, 600, 1000, 1500, 2500, 3500, 5000}));

@@ -18,9 +18,9 @@ QString control(const char* name) { return W + QLatin1Char('.') + QString::fromL
 
 ZundraFeature featureNamed(ZundraOperation operation, const QString& text)
 {
-    for (const ZundraChoice& c : zundraFeatures(operation))
+    for (const Choice<ZundraFeature>& c : zundraFeatures(operation))
         if (c.text == text)
-            return c.feature;
+            return c.value;
     qFatal("no feature %s", qPrintable(text));
 }
 

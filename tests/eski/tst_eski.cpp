@@ -90,7 +90,7 @@ public:
         auto pick = [&](const char* combo, const EskiCombo& option, int value) {
             if (!option.shown())
                 return;
-            for (const EskiChoice& c : option.items)
+            for (const Choice<int>& c : option.items)
                 if (c.value == value)
                     choose(combo, c.text);
         };
@@ -281,7 +281,7 @@ private slots:
                 QList<int> values;
                 if (!c.shown())
                     return QList<int>{0};
-                for (const EskiChoice& item : c.items)
+                for (const Choice<int>& item : c.items)
                     values << item.value;
                 return c.numeric ? QList<int>{values.front(), values[1], values.back()} : values;
             };

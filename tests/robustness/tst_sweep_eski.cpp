@@ -41,7 +41,7 @@ QList<int> valuesOf(const EskiCombo& combo)
     if (!combo.shown())
         return {0};
     QList<int> values;
-    for (const EskiChoice& c : combo.items)
+    for (const Choice<int>& c : combo.items)
         values << c.value;
     // A measure combo may be left unchosen; it then reads as its fallback.
     if (!combo.numeric)
