@@ -7,5 +7,11 @@ class TFormVelnorOndalik : public SinglePageWindow {
 public:
     TFormVelnorOndalik();
 
+    void ComboBox1Change();
     void ButtonHazirlaClick() override;
+
+private:
+    QComboBox* ComboBox1 = nullptr; // kind
+    QComboBox* ComboBox2 = nullptr; // decimal places
+    QComboBox* ComboBox3 = nullptr; // columns
 };

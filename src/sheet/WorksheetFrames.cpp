@@ -83,8 +83,8 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .instanceName = QStringLiteral("FormVelnorOndalik"), .caption = QStringLiteral("Ondalık Sayılar"),
         .client = {248, 254}, .panel2Caption = QStringLiteral("Yapım tarihi: 24/04/2013"),
         .buttons = fractionButtons(), .printTooltip = FractionTooltip,
-        .teacherAt = {{8, 112}, {56, 108}}, .dateAt = {{8, 136}, {56, 132}}, .editWidth = 184,
-        .copiesAt = {{8, 160}, {190, 156}}, .copiesWidth = 50,
+        .teacherAt = {{8, 112}, {56, 108}}, .dateAt = {{8, 136}, {56, 132}}, .editWidth = 134,
+        .copiesAt = {{8, 160}, {140, 156}}, .copiesWidth = 50,
         .generate = {8, 190, 75, 25}, .preview = {88, 190, 50, 25}, .print = {142, 190, 50, 25},
         .panel2 = {8, 231, 232, 17}};
     rows[std::size_t(FrameRow::DortIslem)] = {
