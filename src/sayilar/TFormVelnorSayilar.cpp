@@ -1,13 +1,87 @@
 #include "TFormVelnorSayilar.h"
 
-#include "PageFrame.h"
+#include "Dialogs.h"
+#include "Handlers.h"
+#include "RandomSource.h"
+#include "SayilarGenerators.h"
+#include "SayilarPage.h"
+
+namespace {
+
+const Choices<SayilarKind>& kinds()
+{
+    static const Choices<SayilarKind> items{
+        {QStringLiteral("Sayı Okuma"), SayilarKind::Okuma},
+        {QStringLiteral("Sayı Yazma"), SayilarKind::Yazma},
+        {QStringLiteral("Karşılaştırma"), SayilarKind::Karsilastirma},
+        {QStringLiteral("Sıralama"), SayilarKind::Siralama},
+        {QStringLiteral("Tek ve Çift Sayılar"), SayilarKind::TekCift},
+        {QStringLiteral("Sayı Yuvarlama"), SayilarKind::Yuvarlama},
+    };
+    return items;
+}
+
+// The value is whether the right column is printed.
+const Choices<bool>& columns()
+{
+    static const Choices<bool> items{{QStringLiteral("Tek Sütun"), false}, {QStringLiteral("İki Sütun"), true}};
+    return items;
+}
+
+constexpr int SingleColumn = 0;
+
+}
 
 TFormVelnorSayilar::TFormVelnorSayilar()
-    : SinglePageWindow(frameRow(FrameRow::Sayilar),
-                       framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits))
+    : SinglePageWindow(frameRow(FrameRow::Sayilar), sayilarPage())
 {
+    addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 52});
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {56, 48}, 140, kinds(), -1);
+    addLabel(QStringLiteral("Label5"), QStringLiteral("Basamak :"), {8, 76});
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {56, 72}, 140, numberChoices(1, 9), 2);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("Sütun"), {8, 100});
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {56, 96}, 140, columns(), 1);
+    onChoose(ComboBox1, [this] { ComboBox1Change(); });
+    onChoose(ComboBox2, [this] { ComboBox2Change(); });
+    onChoose(ComboBox3, [this] { ComboBox3Change(); });
+}
+
+void TFormVelnorSayilar::ComboBox1Change()
+{
+    setSayilarWide(sheet(), false);
+    setSheetReady(false);
+    generateButton()->setEnabled(true);
+}
+
+void TFormVelnorSayilar::ComboBox2Change() { generateButton()->setEnabled(true); }
+
+void TFormVelnorSayilar::ComboBox3Change()
+{
+    // Seven to nine digits in words need the whole width of the page.
+    const bool longWords = chosen<SayilarKind>(ComboBox1) == SayilarKind::Yazma && chosen<int>(ComboBox3).value_or(0) > 6;
+    if (longWords)
+        ComboBox2->setCurrentIndex(SingleColumn);
+    ComboBox2->setEnabled(!longWords);
 }
 
 void TFormVelnorSayilar::ButtonHazirlaClick()
 {
+    QStringList problems;
+    QString instruction;
+    if (const std::optional<SayilarKind> kind = chosen<SayilarKind>(ComboBox1)) {
+        const SayilarOptions options{*kind, chosen<int>(ComboBox3).value_or(3)};
+        if (const QString notice = sayilarDigitNotice(options); !notice.isEmpty())
+            ShowMessage(notice);
+        const SayilarSheet drawn = generateSayilar(options, RandomSource::process());
+        for (int i = 1; i <= SayilarProblemCount; ++i)
+            problems << drawn.text(i);
+        instruction = drawn.instruction();
+        if (*kind == SayilarKind::Yazma) {
+            setSayilarWide(sheet(), drawn.wide());
+            if (drawn.wide())
+                ComboBox2->setCurrentIndex(SingleColumn);
+        }
+    }
+    writeSayilar(sheet(), problems, instruction, chosen<bool>(ComboBox2).value_or(true));
+    finishGeneration(true);
 }

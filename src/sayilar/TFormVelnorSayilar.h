@@ -7,5 +7,13 @@ class TFormVelnorSayilar : public SinglePageWindow {
 public:
     TFormVelnorSayilar();
 
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
     void ButtonHazirlaClick() override;
+
+private:
+    QComboBox* ComboBox1 = nullptr; // kind
+    QComboBox* ComboBox2 = nullptr; // columns
+    QComboBox* ComboBox3 = nullptr; // digit count
 };
