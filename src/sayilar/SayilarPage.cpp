@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ProblemWidth = 330;
@@ -32,14 +34,15 @@ PageGrid makeGrid()
 
 qreal advance(const Cell& cell, const QString& text) { return QFontMetricsF(qfontFor(cell.font)).horizontalAdvance(text); }
 
-// The largest size up to the problem size at which every text fits its cell.
+// The largest size up to the problem size at which every text fits its cell
+// and the content area: a wide cell reaches past the right margin.
 int fittingSize(const PageGrid& grid, Page& page)
 {
     int size = ProblemFont;
     for (int k = 1; k <= grid.slotCount(); ++k) {
         Cell probe = grid.cell(page, k);
         probe.font.pixelSize = size;
-        while (size > SmallestFont && advance(probe, probe.text) > probe.width)
+        while (size > SmallestFont && advance(probe, probe.text) > std::min(probe.width, RunOnWidth))
             probe.font.pixelSize = --size;
     }
     return size;
@@ -84,12 +87,13 @@ void writeSayilar(Page& page, const QStringList& problems, const QString& instru
         page.cell(SayilarTitleCell).text = instruction;
     for (int k = 1; k <= grid.slotCount(); ++k)
         grid.cell(page, k).font.pixelSize = ProblemFont;
-    if (twoColumns) {
-        // Side by side a long problem cannot run on, so the sheet is drawn a little smaller, all of it alike.
+    if (twoColumns || wide) {
+        // Side by side a long problem cannot run on, nor past the margin in
+        // wide mode, so the sheet is drawn a little smaller, all of it alike.
         const int size = fittingSize(grid, page);
         for (int k = 1; k <= grid.slotCount(); ++k)
             grid.cell(page, k).font.pixelSize = size;
-    } else if (!wide) {
+    } else {
         // Alone in its column a long problem runs on across the empty right half.
         for (int k : grid.order().column(1)) {
             Cell& c = grid.cell(page, k);

@@ -1,3 +1,4 @@
+#include "InkCheck.h"
 #include "OndalikGenerators.h"
 #include "OndalikPage.h"
 #include "Page.h"
@@ -206,6 +207,28 @@ private slots:
         // One column: nothing right of the rule's place, down to the ribbon.
         QCOMPARE(inkIn(withBars, QRect(390, 80, 360, 948).translated(origin)), 0);
         QVERIFY(inkIn(withoutBars, QRect(390, 80, 8, 945).translated(origin)) > 2000);
+    }
+
+    // Every kind, places and columns, many sheets: nothing a pupil reads is
+    // cut, touches a bar or the rule, or comes near a ribbon.
+    void everySheetPrintsClean()
+    {
+        ScriptedSeams seams;
+        TFormVelnorOndalik w;
+        TestUser user(w);
+        RandomSource::process().seed(21);
+        for (const QString& kind : user.items(QStringLiteral("ComboBox1")))
+            for (const QString& places : user.items(QStringLiteral("ComboBox2")))
+                for (const QString& columns : user.items(QStringLiteral("ComboBox3"))) {
+                    QVERIFY(user.choose(QStringLiteral("ComboBox1"), kind));
+                    QVERIFY(user.choose(QStringLiteral("ComboBox2"), places));
+                    QVERIFY(user.choose(QStringLiteral("ComboBox3"), columns));
+                    for (int sheet = 0; sheet < 8; ++sheet) {
+                        QVERIFY(user.click(QStringLiteral("ButtonKesirHazirla")));
+                        const QStringList faults = inkFaults(w.sheet());
+                        QVERIFY2(faults.isEmpty(), qPrintable(kind + ", " + places + ", " + columns + ": " + faults.join(QStringLiteral("; "))));
+                    }
+                }
     }
 };
 
