@@ -1,6 +1,8 @@
 #include "OndalikGenerators.h"
 #include "SayilarGenerators.h"
 #include "SweepSupport.h"
+#include "TFormVelnorOndalik.h"
+#include "TFormVelnorSayilar.h"
 
 namespace {
 
@@ -11,6 +13,13 @@ namespace {
 // that only luck ends.
 constexpr long long MaxOndalikDraws = 521;
 constexpr long long MaxSayilarDraws = 4000;
+
+bool ondalikRowFilled(OndalikKind kind, const OndalikCells& c)
+{
+    if (ondalikHasFraction(kind))
+        return c.line == QLatin1String(" ") && !c.numerator.isEmpty() && !c.denominator.isEmpty();
+    return c.line.trimmed().size() > 2 && c.numerator.isEmpty() && c.denominator.isEmpty() && c.whole.isEmpty();
+}
 
 }
 
@@ -23,24 +32,22 @@ private slots:
     void ondalikRuleOverEveryKindAndPlaces()
     {
         RandomSource rng;
+        const Sweep::DrawBudget budget(rng, MaxOndalikDraws);
         for (int kind = 0; kind <= int(OndalikKind::Karsilastirma); ++kind) {
             for (int places : {2, 3}) {
                 const OndalikOptions o{OndalikKind(kind), places};
                 for (int s = 0; s < 20 * Sweep::seedCount(); ++s) {
                     rng.seed(Sweep::seedAt(s));
                     rng.resetCounters();
-                    const OndalikSheet sheet = generateOndalik(o, rng);
                     const auto where = [&] { return QStringLiteral(": kind %1, %2 places, seed %3").arg(kind).arg(places).arg(Sweep::seedAt(s)); };
+                    OndalikSheet sheet;
+                    const QString over = Sweep::overBudget([&] { sheet = generateOndalik(o, rng); });
+                    QVERIFY2(over.isEmpty(), qPrintable(over + where()));
                     QVERIFY2(rng.nonPositiveCalls() == 0, qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where()));
-                    QVERIFY2(rng.draws() <= MaxOndalikDraws, qPrintable(QStringLiteral("%1 draws").arg(rng.draws()) + where()));
                     QVERIFY(!sheet.instruction().isEmpty());
                     QCOMPARE(sheet.rows.size(), OndalikRowCount);
-                    for (int r = 1; r <= OndalikRowCount; ++r) {
-                        const OndalikCells c = sheet.cells(r);
-                        const bool filled = ondalikHasFraction(o.kind) ? c.line == QLatin1String(" ") && !c.numerator.isEmpty() && !c.denominator.isEmpty()
-                                                                      : c.line.trimmed().size() > 2;
-                        QVERIFY2(filled, qPrintable(QStringLiteral("row %1 empty").arg(r) + where()));
-                    }
+                    for (int r = 1; r <= OndalikRowCount; ++r)
+                        QVERIFY2(ondalikRowFilled(o.kind, sheet.cells(r)), qPrintable(QStringLiteral("row %1").arg(r) + where()));
                 }
             }
         }
@@ -49,17 +56,19 @@ private slots:
     void sayilarRuleOverEveryKindAndDigitCount()
     {
         RandomSource rng;
+        const Sweep::DrawBudget budget(rng, MaxSayilarDraws);
         for (int kind = 0; kind <= int(SayilarKind::Yuvarlama); ++kind) {
             for (int digits = 1; digits <= 9; ++digits) {
                 const SayilarOptions o{SayilarKind(kind), digits};
                 for (int s = 0; s < 20 * Sweep::seedCount(); ++s) {
                     rng.seed(Sweep::seedAt(s));
                     rng.resetCounters();
-                    const SayilarSheet sheet = generateSayilar(o, rng);
-                    maxSayilarDraws_ = std::max(maxSayilarDraws_, rng.draws());
                     const auto where = [&] { return QStringLiteral(": kind %1, %2 digits, seed %3").arg(kind).arg(digits).arg(Sweep::seedAt(s)); };
+                    SayilarSheet sheet;
+                    const QString over = Sweep::overBudget([&] { sheet = generateSayilar(o, rng); });
+                    QVERIFY2(over.isEmpty(), qPrintable(over + where()));
+                    maxSayilarDraws_ = std::max(maxSayilarDraws_, rng.draws());
                     QVERIFY2(rng.nonPositiveCalls() == 0, qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where()));
-                    QVERIFY2(rng.draws() <= MaxSayilarDraws, qPrintable(QStringLiteral("%1 draws").arg(rng.draws()) + where()));
                     QVERIFY(!sheet.instruction().isEmpty());
                     QCOMPARE(sheet.problems.size(), SayilarProblemCount);
                     for (int i = 1; i <= SayilarProblemCount; ++i)
@@ -67,6 +76,80 @@ private slots:
                 }
             }
         }
+    }
+
+    // Every item of the three option combos, chosen and generated as a user would.
+    void ondalikWindowOverEveryChoice()
+    {
+        ScriptedSeams seams;
+        RandomSource::process().seed(4);
+        // An overrun ends the handler with an error box, which the log check reports.
+        const Sweep::DrawBudget budget(RandomSource::process(), MaxOndalikDraws);
+        TFormVelnorOndalik w;
+        Sweep::User user(w);
+        const QStringList kinds = user.items(QStringLiteral("ComboBox1"));
+        QCOMPARE(kinds.size(), 10);
+        for (int kind = 0; kind < kinds.size(); ++kind)
+            for (const QString& places : user.items(QStringLiteral("ComboBox2")))
+                for (const QString& columns : user.items(QStringLiteral("ComboBox3"))) {
+                    QVERIFY(user.choose(QStringLiteral("ComboBox1"), kinds[kind]));
+                    QVERIFY(user.choose(QStringLiteral("ComboBox2"), places));
+                    QVERIFY(user.choose(QStringLiteral("ComboBox3"), columns));
+                    const bool two = columns == QStringLiteral("İki Sütun");
+                    for (int s = 0; s < Sweep::seedCount(); ++s) {
+                        RandomSource::process().resetCounters();
+                        QVERIFY(user.click(QStringLiteral("ButtonKesirHazirla")));
+                        const QString where = QStringLiteral(": %1, %2, %3").arg(kinds[kind], places, columns);
+                        QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + where));
+                        QCOMPARE(RandomSource::process().nonPositiveCalls(), 0);
+                        QVERIFY(w.previewButton()->isEnabled() && w.printButton()->isEnabled());
+                        for (int k = 1; k <= OndalikRowCount; ++k) {
+                            const OndalikCells c{w.sheet().cell(QStringLiteral("QRRichText%1").arg(7 * k - 6)).text,
+                                                 w.sheet().cell(QStringLiteral("QRRichText%1").arg(7 * k - 5)).text,
+                                                 w.sheet().cell(QStringLiteral("QRRichText%1").arg(7 * k - 4)).text,
+                                                 w.sheet().cell(QStringLiteral("QRRichText%1").arg(7 * k - 3)).text};
+                            QVERIFY2(ondalikRowFilled(OndalikKind(kind), c), qPrintable(QStringLiteral("exercise %1").arg(k) + where));
+                            const bool shown = two || k % 2 == 1;
+                            QVERIFY2(w.sheet().cell(QStringLiteral("QRRichText%1").arg(7 * k - 3)).printed() == shown,
+                                     qPrintable(QStringLiteral("exercise %1 shown").arg(k) + where));
+                        }
+                    }
+                }
+    }
+
+    void sayilarWindowOverEveryChoice()
+    {
+        ScriptedSeams seams;
+        RandomSource::process().seed(6);
+        const Sweep::DrawBudget budget(RandomSource::process(), MaxSayilarDraws);
+        TFormVelnorSayilar w;
+        Sweep::User user(w);
+        const QStringList kinds = user.items(QStringLiteral("ComboBox1"));
+        QCOMPARE(kinds.size(), 6);
+        for (const QString& kind : kinds)
+            for (const QString& digits : user.items(QStringLiteral("ComboBox3")))
+                for (const QString& columns : user.items(QStringLiteral("ComboBox2"))) {
+                    QVERIFY(user.choose(QStringLiteral("ComboBox1"), kind));
+                    QVERIFY(user.choose(QStringLiteral("ComboBox3"), digits));
+                    const bool longWords = kind == QStringLiteral("Sayı Yazma") && digits.toInt() > 6;
+                    QCOMPARE(user.choose(QStringLiteral("ComboBox2"), columns), !longWords);
+                    const bool two = !longWords && columns == QStringLiteral("İki Sütun");
+                    for (int s = 0; s < Sweep::seedCount(); ++s) {
+                        seams.dialogs.log.clear();
+                        RandomSource::process().resetCounters();
+                        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+                        const QString where = QStringLiteral(": %1, %2 digits, %3").arg(kind, digits, columns);
+                        const bool notice = kind == QStringLiteral("Sayı Yuvarlama") && digits == QLatin1String("1");
+                        QVERIFY2(seams.dialogs.log.size() == int(notice), qPrintable(seams.dialogs.log.join('|') + where));
+                        QCOMPARE(RandomSource::process().nonPositiveCalls(), 0);
+                        QVERIFY(w.previewButton()->isEnabled() && w.printButton()->isEnabled());
+                        for (int k = 1; k <= 48; ++k) {
+                            const QString text = w.sheet().cell(QStringLiteral("QRRichText%1").arg(k <= 24 ? k : k + 1)).text;
+                            QVERIFY2(text.trimmed().isEmpty() == (k > 24 && !two), qPrintable(QStringLiteral("problem %1").arg(k) + where));
+                        }
+                        QCOMPARE(w.sheet().cell(QStringLiteral("QRShape1")).printed(), two);
+                    }
+                }
     }
 
     void cleanupTestCase() { qInfo("at most %lld draws for one number sheet", maxSayilarDraws_); }
