@@ -215,6 +215,35 @@ public:
         }
     }
 
+    // A sheet made by a teacher's choices, then generated again and written out on each run.
+    struct GeneratedSheet {
+        QString label, window, page;
+        QStringList setup, generate;
+    };
+
+    static bool madeSheet(const QString& window, const QList<GeneratedSheet>& sheets)
+    {
+        return std::any_of(sheets.begin(), sheets.end(), [&](const GeneratedSheet& g) { return g.window == window; });
+    }
+
+    // Generate + PNG and generate + PDF rows for one sheet; the page, or null when it could not be made.
+    const Page* generatedSheetRows(int reps, const GeneratedSheet& sheet, const QString& velnorPdf, const QString& plainPdfFile)
+    {
+        if (!act(sheet.setup + sheet.generate)) {
+            note(sheet.label + QStringLiteral(" not made: ") + driver_.reason);
+            return nullptr;
+        }
+        Page* page = driver_.windows()->find(sheet.window)->page(sheet.page);
+        const PlainCells plain = plainCellsOf(*page);
+        auto png = sideBySide(reps, [&] { act(sheet.generate); encodePng(renderPageImage(*page)); },
+                              [&] { encodePng(plainImage(plain)); });
+        row(sheet.label + QStringLiteral(": generate + PNG file"), png.first, png.second, QStringLiteral("2"));
+        auto pdf = sideBySide(reps, [&] { act(sheet.generate); writePagePdf(*page, velnorPdf); },
+                              [&] { plainPdf(plain, plainPdfFile); });
+        row(sheet.label + QStringLiteral(": generate + PDF file"), pdf.first, pdf.second, QStringLiteral("2"));
+        return page;
+    }
+
     void run(int reps)
     {
         WindowSet& windows = *driver_.windows();
@@ -224,33 +253,35 @@ public:
                 before.insert(p, signature(*p));
 
         const QString w = FourOperations + QLatin1Char('.');
-        const QStringList columnSheet{QStringLiteral("choose"), w + QStringLiteral("ComboBox1"), QStringLiteral("Toplama"),
-                                      QStringLiteral("choose"), w + QStringLiteral("ComboBox2"), QStringLiteral("Eldeli Toplama"),
-                                      QStringLiteral("click"), w + QStringLiteral("ButtonHazirla")};
-        const bool columnReady = act(columnSheet);
-        if (!columnReady)
-            note(QStringLiteral("four-operations column sheet not made: ") + driver_.reason);
-
-        for (const auto& form : windows.windows())
-            if (form->objectName() != FourOperations && !form->pages().isEmpty())
-                makeSheet(form.get());
-
         QTemporaryDir dir;
         const QString velnorPdf = dir.filePath(QStringLiteral("velnor.pdf"));
         const QString plainPdfFile = dir.filePath(QStringLiteral("plain.pdf"));
-
-        if (columnReady) {
-            Page* page = windows.find(FourOperations)->page(QStringLiteral("QuickRep1"));
-            const PlainCells plain = plainCellsOf(*page);
-            const QStringList generate{QStringLiteral("click"), w + QStringLiteral("ButtonHazirla")};
-            auto png = sideBySide(reps, [&] { act(generate); encodePng(renderPageImage(*page)); },
-                                  [&] { encodePng(plainImage(plain)); });
-            row(QStringLiteral("column sheet: generate + PNG file"), png.first, png.second, QStringLiteral("2"));
-            auto pdf = sideBySide(reps, [&] { act(generate); writePagePdf(*page, velnorPdf); },
-                                  [&] { plainPdf(plain, plainPdfFile); });
-            row(QStringLiteral("column sheet: generate + PDF file"), pdf.first, pdf.second, QStringLiteral("2"));
-            explain(reps, *page, velnorPdf);
+        const QString o = QStringLiteral("FormVelnorOndalik.");
+        const QString s = QStringLiteral("FormVelnorSayilar.");
+        const QList<GeneratedSheet> sheets{
+            {QStringLiteral("column sheet"), FourOperations, QStringLiteral("QuickRep1"),
+             {QStringLiteral("choose"), w + QStringLiteral("ComboBox1"), QStringLiteral("Toplama"), QStringLiteral("choose"),
+              w + QStringLiteral("ComboBox2"), QStringLiteral("Eldeli Toplama")},
+             {QStringLiteral("click"), w + QStringLiteral("ButtonHazirla")}},
+            {QStringLiteral("decimal fractions sheet"), QStringLiteral("FormVelnorOndalik"), QStringLiteral("QuickRep1"),
+             {QStringLiteral("choose"), o + QStringLiteral("ComboBox1"), QStringLiteral("Ondalık Sayıya Çevirme (Zor)"),
+              QStringLiteral("choose"), o + QStringLiteral("ComboBox2"), QStringLiteral("3 Basamaklı Ondalık Sayı")},
+             {QStringLiteral("click"), o + QStringLiteral("ButtonKesirHazirla")}},
+            // Nine-digit words are measured to fit the margin on every sheet.
+            {QStringLiteral("number words sheet"), QStringLiteral("FormVelnorSayilar"), QStringLiteral("QuickRepSayilar"),
+             {QStringLiteral("choose"), s + QStringLiteral("ComboBox1"), QStringLiteral("Sayı Yazma"), QStringLiteral("choose"),
+              s + QStringLiteral("ComboBox3"), QStringLiteral("9")},
+             {QStringLiteral("click"), s + QStringLiteral("ButtonHazirla")}},
+        };
+        for (const GeneratedSheet& sheet : sheets) {
+            const Page* page = generatedSheetRows(reps, sheet, velnorPdf, plainPdfFile);
+            if (page && sheet.window == FourOperations)
+                explain(reps, *page, velnorPdf);
         }
+
+        for (const auto& form : windows.windows())
+            if (!form->pages().isEmpty() && !madeSheet(form->objectName(), sheets))
+                makeSheet(form.get());
 
         classicFile(reps);
 

@@ -14,9 +14,11 @@
 #include "TFormVelnorKesir.h"
 #include "TFormVelnorKesirAlistirma.h"
 #include "TFormVelnorOlculer.h"
+#include "TFormVelnorOndalik.h"
 #include "TFormVelnorRitmik.h"
 #include "TFormVelnorRomen.h"
 #include "TFormVelnorSaat.h"
+#include "TFormVelnorSayilar.h"
 #include "TZundra.h"
 #include "TestSupport.h"
 #include "TikkalCounter.h"
@@ -69,6 +71,13 @@ Worksheet makeWorksheet(const QString& name)
                     QVERIFY(u.choose(QStringLiteral("ComboBox1"), QStringLiteral("Kütle Ölçüleri")));
                     QVERIFY(u.choose(QStringLiteral("ComboBox5"), QStringLiteral("Zor İşlemler")));
                 }};
+    if (name == QStringLiteral("FormVelnorOndalik"))
+        return {std::make_unique<TFormVelnorOndalik>(), [](Sweep::User& u) {
+                    QVERIFY(u.choose(QStringLiteral("ComboBox1"), QStringLiteral("Ondalık Sayıya Çevirme (Zor)")));
+                }};
+    if (name == QStringLiteral("FormVelnorSayilar"))
+        return {std::make_unique<TFormVelnorSayilar>(),
+                [](Sweep::User& u) { QVERIFY(u.choose(QStringLiteral("ComboBox1"), QStringLiteral("Sayı Yazma"))); }};
     return {std::make_unique<TFormVelnorSaat>(), [](Sweep::User&) {}};
 }
 
@@ -121,7 +130,8 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("edit");
         for (const char* w : {"FormVelnorAltAltaTamSayfa", "FormVelnorRomen", "FormVelnorRitmik", "FormVelnorSaat",
-                              "FormVelnorKesir", "FormVelnorKesirAlistirma", "FormVelnorOlculer"})
+                              "FormVelnorKesir", "FormVelnorKesirAlistirma", "FormVelnorOlculer", "FormVelnorOndalik",
+                              "FormVelnorSayilar"})
             for (const char* e : {"Edit1", "Edit2"})
                 QTest::addRow("%s %s", w, e) << QString::fromLatin1(w) << QString::fromLatin1(e);
     }
