@@ -29,6 +29,8 @@ const Choices<bool>& columns()
 }
 
 constexpr int SingleColumn = 0;
+// The option combos line up with the teacher and date edits of the frame.
+constexpr int OptionWidth = 132;
 
 }
 
@@ -36,11 +38,11 @@ TFormVelnorSayilar::TFormVelnorSayilar()
     : SinglePageWindow(frameRow(FrameRow::Sayilar), sayilarPage())
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 52});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {56, 48}, 140, kinds(), -1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 48}, OptionWidth, kinds(), -1);
     addLabel(QStringLiteral("Label5"), QStringLiteral("Basamak :"), {8, 76});
-    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {56, 72}, 140, numberChoices(1, 9), 2);
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {64, 72}, OptionWidth, numberChoices(1, 9), 2);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Sütun"), {8, 100});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {56, 96}, 140, columns(), 1);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 96}, OptionWidth, columns(), 1);
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
     onChoose(ComboBox2, [this] { ComboBox2Change(); });
     onChoose(ComboBox3, [this] { ComboBox3Change(); });

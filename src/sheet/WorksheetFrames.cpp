@@ -51,8 +51,10 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .instanceName = QStringLiteral("FormVelnorSayilar"), .caption = QStringLiteral("Sayı Alıştırmaları"),
         .client = {205, 248}, .panel2Caption = QStringLiteral("Yayın tarihi: 02/06/2009"),
         .teacherLabel = QStringLiteral("Öğretmen"), .copiesLabel = LongCopiesLabel,
-        .teacherAt = {{8, 124}, {56, 120}}, .dateAt = {{8, 148}, {56, 144}}, .editWidth = 140,
-        .copiesAt = {{8, 172}, {128, 168}}, .copiesWidth = 60,
+        // Fields 8 px right of where they were drawn, so "Öğretmen", "Basamak :"
+        // and the copies label are not covered; their right edges stay.
+        .teacherAt = {{8, 124}, {64, 120}}, .dateAt = {{8, 148}, {64, 144}}, .editWidth = 132,
+        .copiesAt = {{8, 172}, {138, 168}}, .copiesWidth = 58,
         .generate = {8, 192, 75, 25}, .preview = {85, 192, 55, 25}, .print = {144, 192, 55, 25},
         .panel2 = {8, 224, 189, 17}};
     rows[std::size_t(FrameRow::Olculer)] = {
