@@ -176,6 +176,7 @@ private slots:
         RandomSource expected;
         expected.seed(11);
         const OndalikSheet sheet = generateOndalik({OndalikKind::Cikarma, 3}, expected);
+        QCOMPARE(RandomSource::process().below(1000), expected.below(1000));
         QCOMPARE(w.sheet().cell(QStringLiteral("QRRichText4")).text, QStringLiteral("13 - 2,1 ="));
         for (int k = 1; k <= 26; ++k)
             QCOMPARE(w.sheet().cell(cellName(k, 3)).text, sheet.cells(k).line);

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -208,6 +210,32 @@ private slots:
         QCOMPARE(page.cell(QStringLiteral("QRRichText25")).text, QStringLiteral("Aşağıdaki sayıların okunuşunu yazınız."));
         QCOMPARE(page.cell(page.teacherCellName).text, QStringLiteral("Hazırlayan:   "));
         QCOMPARE(page.cell(page.dateCellName).text, QString());
+    }
+
+    // velnor-batch drives the window as a user would; the exported page
+    // carries the title cell, the problems and what is hidden.
+    void batchDrivesTheWindow()
+    {
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath(QStringLiteral("sayilar.tsv"));
+        const QString s = QStringLiteral("FormVelnorSayilar.");
+        const BatchRun run = runBatch({"--seed", "7", "choose", s + "ComboBox1", Yazma, "choose", s + "ComboBox3", "8",
+                                       "click", s + "ButtonHazirla", "export", s + "QuickRepSayilar", tsv,
+                                       "state", "FormVelnorSayilar"});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.lines.contains(QStringLiteral("ComboBox2\tcombo\t1\t0\tTek Sütun\tTek Sütun|İki Sütun\tTek Sütun")));
+        QFile file(tsv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<QString, QStringList> rows; // name -> kind, left, top, width, height, visible, text
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(QLatin1Char('\t'));
+            rows.insert(f[0], f.mid(1));
+        }
+        QCOMPARE(rows[QStringLiteral("QRRichText25")].last(), QStringLiteral("Aşağıdaki sayıları rakamla yazınız."));
+        QCOMPARE(rows[QStringLiteral("QRRichText1")][3], QStringLiteral("1000"));
+        QVERIFY(rows[QStringLiteral("QRRichText1")].last().contains(QStringLiteral(" milyon ")));
+        QCOMPARE(rows[QStringLiteral("QRRichText26")].last(), QString());
+        QCOMPARE(rows[QStringLiteral("QRShape1")][5], QStringLiteral("0"));
     }
 
     // Every kind, digit count and column choice over many sheets: nothing
