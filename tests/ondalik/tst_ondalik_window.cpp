@@ -91,7 +91,8 @@ private slots:
 
     void columnRule()
     {
-        const Cell& rule = ondalikPage().cell(QStringLiteral("QRShape1"));
+        const Page page = ondalikPage();
+        const Cell& rule = page.cell(QStringLiteral("QRShape1"));
         QCOMPARE(rule.kind, CellKind::Line);
         QVERIFY(rule.vertical);
         QCOMPARE(rectOf(rule), QRect(392, 80, 3, 945));
