@@ -1,6 +1,7 @@
 #include "ZundraGenerators.h"
 
 #include "RandomSource.h"
+#include "Digits.h"
 
 #include <algorithm>
 
@@ -13,14 +14,6 @@ template <class T>
 T pick(Level level, T easy, T medium, T hard)
 {
     return level == Level::Easy ? easy : level == Level::Medium ? medium : hard;
-}
-
-int pow10(int k)
-{
-    int p = 1;
-    while (k-- > 0)
-        p *= 10;
-    return p;
 }
 
 // Digits units first to a number.
@@ -100,7 +93,7 @@ Pair addSimpleCarry(RandomSource& r)
 
 Pair addMixed(Level level, RandomSource& r)
 {
-    const int n = pow10(pick(level, 2, 3, 5));
+    const int n = powerOfTen(pick(level, 2, 3, 5));
     int a = r.below(n);
     while (a == 0)
         a = r.below(n);
@@ -161,7 +154,7 @@ Pair subtractNoBorrow(Level level, RandomSource& r)
 
 Pair subtractBorrow(Level level, RandomSource& r)
 {
-    const int a = r.below(pow10(pick(level, 2, 3, 4)) - 1) + 1;
+    const int a = r.below(powerOfTen(pick(level, 2, 3, 4)) - 1) + 1;
     return {a, r.below(a) + 1};
 }
 
@@ -195,7 +188,7 @@ Pair multiplyNoCarry(Level level, RandomSource& r)
 
 Pair multiplyByOneDigit(Level level, RandomSource& r)
 {
-    const int a = r.below(pow10(pick(level, 2, 3, 4))) + 1;
+    const int a = r.below(powerOfTen(pick(level, 2, 3, 4))) + 1;
     return {a, r.below(pick(level, 4, 6, 9) - 1) + 2};
 }
 
@@ -215,8 +208,8 @@ Pair multiplyManySimple(Level level, RandomSource& r)
 
 Pair multiplyManyCarry(Level level, RandomSource& r)
 {
-    const int x = r.below(pow10(pick(level, 3, 4, 5)) - 10) + 10;
-    return larger(x, r.below(pow10(pick(level, 2, 2, 3)) - 10) + 10);
+    const int x = r.below(powerOfTen(pick(level, 3, 4, 5)) - 10) + 10;
+    return larger(x, r.below(powerOfTen(pick(level, 2, 2, 3)) - 10) + 10);
 }
 
 Pair divideBasic(Level level, RandomSource& r)
@@ -229,7 +222,7 @@ Pair divideBasic(Level level, RandomSource& r)
 
 Pair divideAdvanced(Level level, RandomSource& r)
 {
-    const int d = r.below(pow10(level == Level::Hard ? 2 : 1) - 2) + 2;
+    const int d = r.below(powerOfTen(level == Level::Hard ? 2 : 1) - 2) + 2;
     const int n = pick(level, 100, 1000, 10000);
     int q = r.below(n / d);
     while (q == 0)

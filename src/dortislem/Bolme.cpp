@@ -46,8 +46,8 @@ ProblemTable generateIleriSeviyeBolme(const Settings& settings, RandomSource& rn
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         int v;
         do
-            v = rng.below(pow10(divisorDigits) - 2) + 2;
-        while (v < pow10(divisorDigits - 1));
+            v = rng.below(powerOfTen(divisorDigits) - 2) + 2;
+        while (v < powerOfTen(divisorDigits - 1));
         if (divisorDigits == 1)
             v = rng.below(maxOneDigit - 1) + 2;
         const int n = drawNumber(rng, dividendDigits);
@@ -56,7 +56,7 @@ ProblemTable generateIleriSeviyeBolme(const Settings& settings, RandomSource& rn
         long long dividend = static_cast<long long>(v) * q + r;
         // A remainder on a number just below 10^dd would add a digit the
         // teacher did not ask for; one divisor less keeps the remainder.
-        if (dividend >= pow10(dividendDigits))
+        if (dividend >= powerOfTen(dividendDigits))
             dividend -= v;
         writeDivisionRow(table.row(i), dividend, v);
     }

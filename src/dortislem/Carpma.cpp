@@ -167,11 +167,11 @@ ProblemTable generateKisaYoldanCarpma(const Settings& settings, RandomSource& rn
         const long long a = drawNumber(rng, d);
         long long b;
         if (onlyPowers) {
-            b = pow10(rng.below(3) + 1);
+            b = powerOfTen(rng.below(3) + 1);
         } else {
             const int e = rng.below(3);
             const int f = rng.below(5);
-            b = (f + 1) * pow10(e + 1);
+            b = (f + 1) * powerOfTen(e + 1);
         }
         writeRow(table.row(i), a, Times, b, a * b);
     }
@@ -194,7 +194,7 @@ ProblemTable generateVerilmeyenliCarpma(const Settings& settings, RandomSource& 
         writeRow(row, a, Times, b, a * b);
         // A product that outgrows the first number shows one star more.
         QString hiddenProduct = p1;
-        if (layout == Layout::Column && a * b >= pow10(d1))
+        if (layout == Layout::Column && a * b >= powerOfTen(d1))
             hiddenProduct += QStringLiteral(" *");
         hideOneNumber(row, Times, {p1, p2, hiddenProduct}, rng);
     }

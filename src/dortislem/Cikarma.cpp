@@ -179,11 +179,11 @@ ProblemTable generateOnunKatlariCikarma(const Settings& settings, RandomSource& 
     for (int i = 1; i <= ProblemTable::RowCount; ++i) {
         int a, b;
         do
-            a = rng.below(pow10(d1) - 30) + 30;
-        while (a < pow10(d1 - 1) || a > 300);
+            a = rng.below(powerOfTen(d1) - 30) + 30;
+        while (a < powerOfTen(d1 - 1) || a > 300);
         do
-            b = rng.below(pow10(d2));
-        while (b < pow10(d2 - 1) || b > 300 || b > a);
+            b = rng.below(powerOfTen(d2));
+        while (b < powerOfTen(d2 - 1) || b > 300 || b > a);
         a = (a / 10) * 10;
         b = (b / 10) * 10;
         writeRow(table.row(i), a, Minus, b, a - b);

@@ -38,20 +38,12 @@ void ProblemTable::clear()
 
 namespace DortIslem {
 
-int pow10(int d)
-{
-    int p = 1;
-    for (int i = 0; i < d; ++i)
-        p *= 10;
-    return p;
-}
-
 int drawNumber(RandomSource& rng, int digits)
 {
-    const int low = pow10(digits - 1);
+    const int low = powerOfTen(digits - 1);
     int x;
     do
-        x = rng.below(pow10(digits));
+        x = rng.below(powerOfTen(digits));
     while (x < low);
     return x;
 }

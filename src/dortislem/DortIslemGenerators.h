@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <vector>
+#include "Digits.h"
 
 class Asker;
 class RandomSource;
@@ -58,7 +59,6 @@ using Rule = ProblemTable (*)(const Settings&, RandomSource&, Asker&);
 // Conventions every four-operations rule shares.
 namespace DortIslem {
 
-int pow10(int d);
 // Uniform over 10^(d-1) .. 10^d - 1 by redrawing below the lower bound.
 int drawNumber(RandomSource& rng, int digits);
 int digitCount(long long value);

@@ -54,9 +54,9 @@ std::pair<int, int> drawCarryPair(int d1, int d2, const CarryChoices& choices, R
             a -= 10;
         a = (a / 10) * 10 + c;
     } else {
-        const int low = pow10(d2 - 1);
+        const int low = powerOfTen(d2 - 1);
         do
-            b = rng.below(pow10(d2));
+            b = rng.below(powerOfTen(d2));
         while (b <= low);
     }
     return {a, b};
@@ -173,7 +173,7 @@ ProblemTable generateIkidenFazlaToplama(const Settings& settings, RandomSource& 
             auto addend = [&] {
                 int x;
                 do
-                    x = rng.below(pow10(d));
+                    x = rng.below(powerOfTen(d));
                 while (x == 0);
                 return x;
             };
@@ -195,8 +195,8 @@ ProblemTable generateOnunKatlariToplama(const Settings& settings, RandomSource& 
     auto drawUpTo300 = [&rng](int d) {
         int x;
         do
-            x = rng.below(pow10(d));
-        while (x < pow10(d - 1) || x > 300);
+            x = rng.below(powerOfTen(d));
+        while (x < powerOfTen(d - 1) || x > 300);
         return x;
     };
     ProblemTable table;
@@ -225,7 +225,7 @@ ProblemTable generateVerilmeyenliToplama(const Settings& settings, RandomSource&
         writeRow(row, a, Plus, b, a + b);
         // A sum that outgrows the first number shows one star more.
         QString hiddenSum = p1;
-        if (layout == Layout::Column && a + b >= pow10(d1))
+        if (layout == Layout::Column && a + b >= powerOfTen(d1))
             hiddenSum += QStringLiteral(" *");
         hideOneNumber(row, Plus, {p1, p2, hiddenSum}, rng);
     }

@@ -1,6 +1,7 @@
 #include "EskiGenerators.h"
 
 #include "RandomSource.h"
+#include "Digits.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -8,14 +9,6 @@
 namespace {
 
 // 10^k for k = 0..9, exact in 32 bits.
-int pow10(int k)
-{
-    int v = 1;
-    while (k-- > 0)
-        v *= 10;
-    return v;
-}
-
 QString num(int v) { return QString::number(v); }
 
 // Digits kept from the units upwards, written most significant first.
@@ -39,7 +32,7 @@ public:
     int rb(int n) { return random_.below(n); }
 
     // RB(10^(RB(k) + 1)): a number of up to k digits whose length is drawn first.
-    int upToDigits(int k) { return rb(pow10(rb(k) + 1)); }
+    int upToDigits(int k) { return rb(powerOfTen(rb(k) + 1)); }
 
     QString line(int code)
     {
@@ -62,18 +55,18 @@ public:
         }
         case 303: return noCarryMultiplication();
         case 304: {
-            const int a = rb(pow10(o_.c1)) + 1;
+            const int a = rb(powerOfTen(o_.c1)) + 1;
             return times(a, rb(o_.c2 - 1) + 2);
         }
         case 305: {
-            const int a = rb(pow10(o_.c1) - 10) + 10;
-            return times(a, rb(pow10(o_.c2) - 10) + 10);
+            const int a = rb(powerOfTen(o_.c1) - 10) + 10;
+            return times(a, rb(powerOfTen(o_.c2) - 10) + 10);
         }
         case 306: return decimalPair(QStringLiteral("X"));
         case 307: return decimalByPower(QStringLiteral("X"));
         case 308: {
-            const int a = rb(pow10(o_.c1));
-            return times(a, pow10(rb(3) + 1));
+            const int a = rb(powerOfTen(o_.c1));
+            return times(a, powerOfTen(rb(3) + 1));
         }
         case 401: return div401();
         case 402: return longDivision();
@@ -147,9 +140,9 @@ private:
     {
         int a = 0, b = 0;
         while (a == 0)
-            a = rb(pow10(o_.c1));
+            a = rb(powerOfTen(o_.c1));
         do
-            b = rb(pow10(o_.c2));
+            b = rb(powerOfTen(o_.c2));
         while (b == 0 || b > a);
         return num(a) + QLatin1Char('+') + num(b) + QLatin1Char('=');
     }
@@ -162,7 +155,7 @@ private:
             const int digits = rb(o_.c2 - 1) + 2;
             if (i > 0)
                 text += QLatin1Char('+');
-            text += num(rb(pow10(digits)));
+            text += num(rb(powerOfTen(digits)));
         }
         return text + QLatin1Char('=');
     }
@@ -184,7 +177,7 @@ private:
     {
         const int whole = upToDigits(o_.c1);
         const int fraction = upToDigits(o_.c2);
-        const int power = pow10(rb(3) + 1);
+        const int power = powerOfTen(rb(3) + 1);
         return num(whole) + QLatin1Char(',') + num(fraction) + sign + num(power) + QLatin1Char('=');
     }
 
@@ -224,7 +217,7 @@ private:
 
     QString sub204()
     {
-        const int a = rb(pow10(o_.c1) - 1) + 1;
+        const int a = rb(powerOfTen(o_.c1) - 1) + 1;
         const int b = rb(a) + 1;
         return num(a) + QLatin1Char('-') + num(b) + QLatin1Char('=');
     }
@@ -286,10 +279,10 @@ private:
         int k = o_.c2 % o_.c1;
         if (k == 0)
             k = 1;
-        const int d = rb(pow10(k) - 2) + 2;
+        const int d = rb(powerOfTen(k) - 2) + 2;
         int q = 0;
         while (q == 0)
-            q = rb(pow10(o_.c1) / d);
+            q = rb(powerOfTen(o_.c1) / d);
         const int r = o_.check ? random_.belowLong(d) : 0;
         return division(d * q + r, d);
     }
@@ -336,8 +329,8 @@ private:
     int smallerUnitValue(int extra, int inclusive)
     {
         if (rb(3) != 0)
-            return rb(pow10(rb(3) + extra));
-        return rb(pow10(rb(3) + extra) + inclusive) * 10;
+            return rb(powerOfTen(rb(3) + extra));
+        return rb(powerOfTen(rb(3) + extra) + inclusive) * 10;
     }
 
     QString measure601()
@@ -358,13 +351,13 @@ private:
             if (f - e > 3)
                 f = rb(3) + e + 1;
             const int x = rb(3) + 2;
-            const int y = rb(pow10(x));
+            const int y = rb(powerOfTen(x));
             const int z = rb(3) + (f - e);
-            value = y * pow10(z);
+            value = y * powerOfTen(z);
         } else {
             value = smallerUnitValue(2, 0);
             if (o_.numbers == EskiNumbers::Decimal && rb(2) != 0)
-                fraction = QLatin1Char(',') + num(rb(pow10(rb(2) + 1)));
+                fraction = QLatin1Char(',') + num(rb(powerOfTen(rb(2) + 1)));
         }
         return num(value) + fraction + QLatin1Char(' ') + QLatin1String(prefixes[e]) + base
             + QStringLiteral("=..........") + QLatin1String(prefixes[f]) + base;
@@ -385,8 +378,8 @@ private:
         if (r < q) {
             value = smallerUnitValue(1, 1);
         } else {
-            const int a = rb(pow10(rb(3) + 1) + 1);
-            value = a * pow10(rb(2) + 3);
+            const int a = rb(powerOfTen(rb(3) + 1) + 1);
+            value = a * powerOfTen(rb(2) + 3);
         }
         return num(value) + QLatin1Char(' ') + units[q - 1] + QStringLiteral("=..........") + units[r - 1];
     }

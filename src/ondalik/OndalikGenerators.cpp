@@ -1,18 +1,11 @@
 #include "OndalikGenerators.h"
 
 #include "RandomSource.h"
+#include "Digits.h"
 
 #include <array>
 
 namespace {
-
-int powerOfTen(int exponent)
-{
-    int value = 1;
-    while (exponent-- > 0)
-        value *= 10;
-    return value;
-}
 
 // The whole part of the standard draw: 0, 1..9 or 10..20, each a third of the time.
 int drawWhole(RandomSource& random)

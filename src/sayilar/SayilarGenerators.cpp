@@ -1,19 +1,12 @@
 #include "SayilarGenerators.h"
 
 #include "RandomSource.h"
+#include "Digits.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
-
-int powerOfTen(int exponent)
-{
-    int value = 1;
-    while (exponent-- > 0)
-        value *= 10;
-    return value;
-}
 
 // 0 about one time in five: zeros inside a number, but not too many.
 int lightZeroDigit(RandomSource& random)

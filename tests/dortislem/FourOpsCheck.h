@@ -9,6 +9,7 @@
 #include "DortIslemCatalogue.h"
 #include "DortIslemGenerators.h"
 #include "Toplama.h"
+#include "Digits.h"
 
 #include <QHash>
 #include <optional>
@@ -67,7 +68,6 @@ struct Values {
     long long a = 0, b = 0, r = 0, c = -1;
 };
 
-inline int pow10(int d) { return DortIslem::pow10(d); }
 
 // Empty when the row is well formed and its numbers agree with its line.
 inline QString parseRow(const Context& ctx, const ProblemRow& row, Values& v)
@@ -192,7 +192,7 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
         const bool smallSums = s1 == 2 && d2c == 2 && !ctx.answers.yes(ToplamaTexts::threeDigitSum());
         if (smallSums && (v.r > 99 || v.a > 80))
             return fail("three-digit sum after No");
-        if (d2c >= 2 && !smallSums && v.b == pow10(d2c - 1))
+        if (d2c >= 2 && !smallSums && v.b == powerOfTen(d2c - 1))
             return fail("second addend is a power of ten");
         const bool asked = s1 != 1 || k == QStringLiteral("Toplama/Eldeli Toplama");
         // A units digit of 9 would carry with any second digit, so the forced rows never use it.
@@ -208,7 +208,7 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
                 return fail("addends outside the typed largest digit");
             return {};
         }
-        const int top = pow10(s1) - 1;
+        const int top = powerOfTen(s1) - 1;
         return in(v.a, 1, top) && in(v.b, 1, top) && in(v.c, 1, top) ? QString() : fail("addend has too many digits");
     }
     if (k == QStringLiteral("Toplama/10'un Katlarıyla Toplama") || k == QStringLiteral("Çıkarma/10'un Katlarıyla Çıkarma")) {
@@ -239,7 +239,7 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
         if (k == QStringLiteral("Çıkarma/Onluk Bozarak Çıkarma")) {
             if (v.a % 10 >= v.b % 10 || v.r <= 0)
                 return fail("units column does not borrow");
-            if (s1 == d2c && v.a / pow10(s1 - 1) <= v.b / pow10(s1 - 1))
+            if (s1 == d2c && v.a / powerOfTen(s1 - 1) <= v.b / powerOfTen(s1 - 1))
                 return fail("leading digit of the minuend not larger");
         }
         if (k == QStringLiteral("Çıkarma/Verilmeyenli Çıkarma"))
@@ -299,7 +299,7 @@ inline QString kindRule(const Context& ctx, const Values& v, History& h)
     }
     if (k == QStringLiteral("Bölme/İleri seviye bölme (3-4-5. sınıf)")) {
         const int dd = std::max(s1, s2 + 1);
-        const int p = s2 == 1 ? ctx.answers.inputValue().value_or(-1) : pow10(s2) - 1;
+        const int p = s2 == 1 ? ctx.answers.inputValue().value_or(-1) : powerOfTen(s2) - 1;
         if (digits(v.b) != s2 || v.b < 2 || v.b > p || digits(v.a) > dd || v.r < 1)
             return fail("divisor or dividend outside the settings");
         return ctx.answers.yes(BolmeTexts::remainder()) || v.a % v.b == 0 ? QString() : fail("remainder after No");

@@ -34,15 +34,15 @@ private slots:
         QFETCH(int, d);
         RandomSource rng;
         rng.seed(7);
-        int lowest = pow10(d), highest = 0;
+        int lowest = powerOfTen(d), highest = 0;
         for (int i = 0; i < 3000; ++i) {
             const int x = drawNumber(rng, d);
             lowest = std::min(lowest, x);
             highest = std::max(highest, x);
         }
-        QVERIFY(lowest >= (d == 1 ? 1 : pow10(d - 1)));
-        QVERIFY(highest <= pow10(d) - 1);
-        QVERIFY(highest - lowest > (pow10(d) - pow10(d - 1)) / 2);
+        QVERIFY(lowest >= (d == 1 ? 1 : powerOfTen(d - 1)));
+        QVERIFY(highest <= powerOfTen(d) - 1);
+        QVERIFY(highest - lowest > (powerOfTen(d) - powerOfTen(d - 1)) / 2);
     }
 
     void placeholdersAndDigitLists()
