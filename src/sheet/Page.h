@@ -48,6 +48,7 @@ struct Cell {
     bool enabled = true;     // a disabled cell is neither previewed nor printed
     bool autoWidth = false;  // label cells: width follows the text
     bool autoStretch = false; // rich-text cells: height follows the lines
+    bool middle = false;     // rich-text cells: the lines centred between top and bottom
     PictureId picture = PictureId::None;
     bool centred = false;    // picture cells
 

@@ -15,8 +15,11 @@ QVector<TextRun> textRuns(const Cell& cell, const QRectF& rect)
         return {{cell.text, rect}};
     QVector<TextRun> runs;
     const qreal step = QFontMetricsF(qfontFor(cell.font)).lineSpacing();
+    const QStringList lines = cell.text.split(QLatin1Char('\n'));
     qreal y = rect.top();
-    for (const QString& line : cell.text.split(QLatin1Char('\n'))) {
+    if (cell.middle)
+        y += std::max(0.0, (rect.height() - step * lines.size()) / 2);
+    for (const QString& line : lines) {
         if (y >= rect.bottom())
             break;
         runs.append({line, QRectF(rect.left(), y, rect.width(), std::min(step, rect.bottom() - y))});

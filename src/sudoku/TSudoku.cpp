@@ -1,12 +1,12 @@
 #include "TSudoku.h"
 
-#include "PageFrame.h"
+#include "SudokuPages.h"
 
 TSudoku::TSudoku()
     : WorksheetWindow(frameRow(FrameRow::Sudoku))
-    , QuickRepSudoku(framedPage(QStringLiteral("QuickRepSudoku"), FrameKind::Sudoku))
-    , QuickRepSudoku5(framedPage(QStringLiteral("QuickRepSudoku5"), FrameKind::Sudoku))
-    , QuickRepSudoku6(framedPage(QStringLiteral("QuickRepSudoku6"), FrameKind::Sudoku))
+    , QuickRepSudoku(sudokuPage(4))
+    , QuickRepSudoku5(sudokuPage(5))
+    , QuickRepSudoku6(sudokuPage(6))
 {
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Page.h"
+#include "SudokuGenerators.h"
+
+#include <QRect>
+#include <QString>
+
+// The page of one grid size: QuickRepSudoku, QuickRepSudoku5, QuickRepSudoku6.
+QString sudokuPageName(int size);
+
+// Cell (row, column) of puzzle p (all from 1): its name on the page, its
+// rectangle from the paper's corner and the frame edges it draws.
+QString sudokuCellName(int size, int puzzle, int row, int column);
+QRect sudokuCellRect(int size, int puzzle, int row, int column);
+unsigned sudokuCellFrame(int size, int row, int column);
+
+// The frame, the instruction lines and every puzzle cell, empty.
+Page sudokuPage(int size);
+
+// Every puzzle cell: its digit, or empty for a blank.
+void writeSudoku(Page& page, const QVector<SudokuPuzzle>& puzzles);

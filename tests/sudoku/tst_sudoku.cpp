@@ -1,0 +1,331 @@
+#include "Fonts.h"
+#include "Page.h"
+#include "PageRenderer.h"
+#include "RandomSource.h"
+#include "SudokuGenerators.h"
+#include "SudokuPages.h"
+#include "SudokuText.h"
+
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+Q_DECLARE_METATYPE(SudokuLevel)
+
+namespace {
+
+struct PageShape {
+    int size;
+    QVector<QPoint> origins;
+    // Pixel columns and rows (from a puzzle's origin) where a grid line lies,
+    // the puzzle's extent, and the 5 px gaps between 6 x 6 boxes.
+    QVector<int> xLines;
+    QVector<int> yLines;
+    int extentX;
+    int extentY;
+    QVector<int> gapsX;
+    QVector<int> gapsY;
+};
+
+// Written from the page's description: cells 50 px, the lines each cell's
+// own top and left edges plus the bottom and right edges it draws.
+const QVector<PageShape>& shapes()
+{
+    static const QVector<PageShape> all{
+        {4, {{93, 157}, {93, 456}, {93, 760}, {470, 157}, {470, 456}, {470, 760}},
+         {0, 50, 99, 100, 150, 199}, {0, 50, 99, 100, 150, 199}, 200, 200, {}, {}},
+        {5, {{93, 157}, {470, 157}, {93, 456}, {470, 456}, {93, 760}, {470, 760}},
+         {0, 50, 100, 150, 200, 249}, {0, 50, 100, 150, 200, 249}, 250, 250, {}, {}},
+        {6, {{60, 200}, {410, 200}, {60, 600}, {410, 600}},
+         {0, 50, 100, 149, 155, 205, 255, 304}, {0, 50, 99, 105, 155, 204, 210, 260, 309}, 305, 310,
+         {150, 151, 152, 153, 154}, {100, 101, 102, 103, 104, 205, 206, 207, 208, 209}},
+    };
+    return all;
+}
+
+bool dark(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+}
+
+class TestSudoku : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFonts(); }
+
+    // The first puzzle of every row was worked out by hand from velnor-batch
+    // "draw" output; the rest by replaying the same raw draws through the
+    // rules in a separate program. Seed 13's first 4 x 4 attempt fills a
+    // valid grid (3421 1234 4312 2143) but its cell (4, 3) took all ten draws,
+    // the tenth fitting: the attempt counts as failed and is drawn again.
+    void knownSeedsGiveTheWorkedOutPages_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<SudokuLevel>("level");
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("nextDraw");
+        QTest::newRow("4 Kolay seed 13, spoilt first attempt")
+            << 4 << SudokuLevel::Kolay << 13u
+            << QStringList{"4321 2143 1234 3412 | .32. ..43 .234 3...", "3421 2134 4213 1342 | .421 ...4 4.13 1...",
+                           "1423 2341 4132 3214 | .4.. 2341 4... .2.4", "4123 3214 2341 1432 | ...3 .... 2341 .432",
+                           "1234 3412 2341 4123 | 1.34 .41. 23.. ..2.", "4321 2143 3214 1432 | ..2. .... 3214 14.2"}
+            << 496137;
+        QTest::newRow("4 Zor seed 3, second grid after many attempts")
+            << 4 << SudokuLevel::Zor << 3u
+            << QStringList{"4123 3214 1342 2431 | .12. .2.4 .3.. 2..1", "3214 4132 2341 1423 | ..14 .1.2 2..1 1...",
+                           "1234 3412 2341 4123 | 1.34 34.. 2... .1..", "4321 2134 3412 1243 | .... .134 .41. 1..3",
+                           "4132 3241 1423 2314 | .13. .24. ..23 2...", "3214 1423 2341 4132 | .2.4 .423 ..4. 4..."}
+            << 614;
+        QTest::newRow("5 Kolay seed 7, step 4 rising, transposed")
+            << 5 << SudokuLevel::Kolay << 7u
+            << QStringList{"32145 53214 45321 14532 21453 | .2... .3.14 .53.1 .4532 .....",
+                           "43125 12543 54312 31254 25431 | ....5 125.. 5...2 312.4 .5...",
+                           "43125 25431 31254 54312 12543 | ..12. 25.31 ....4 5.312 .....",
+                           "21543 54321 32154 15432 43215 | 215.3 5.3.. ..... 1.4.2 .32..",
+                           "45123 12345 34512 51234 23451 | 451.3 ..345 .4... 5.2.. ....1",
+                           "32154 54321 21543 43215 15432 | .2.5. 5..2. .1.43 4..1. 1.4.."}
+            << 138;
+        QTest::newRow("5 Zor seed 24, step 3 falling, in place")
+            << 5 << SudokuLevel::Zor << 24u
+            << QStringList{"53214 14532 32145 45321 21453 | 5..14 1.5.2 ..... 45.2. .....",
+                           "12345 34512 51234 23451 45123 | ..34. 3...2 ....4 .3.51 .5...",
+                           "52431 31524 24315 15243 43152 | .2..1 31... .43.. .52.. 4....",
+                           "21453 32145 53214 45321 14532 | .1... .21.. .3... .5..1 1.53.",
+                           "42153 34215 53421 15342 21534 | ....3 ...15 .342. 15.4. .....",
+                           "15234 34152 52341 41523 23415 | ...34 ...5. ..3.1 4..23 ....5"}
+            << 859;
+        QTest::newRow("6 Kolay seed 7") << 6 << SudokuLevel::Kolay << 7u
+                                        << QStringList{"214563 563142 142635 635421 421356 356214 | 214563 ...142 1.2.35 ..5.2. .2..5. ....1.",
+                                                       "213654 654321 321465 465132 132546 546213 | ..3.54 65.32. .2.4.. 4..1.2 ....4. 546.13",
+                                                       "651432 432165 165243 243516 516324 324651 | ..1432 ..2.65 ....43 2..51. ...324 ..465.",
+                                                       "513642 426135 351264 642513 135426 264351 | 513.4. ...1.5 ....64 ..2.13 .3.426 ..435."}
+                                        << 467621;
+        QTest::newRow("6 Zor seed 11, identity relabelling")
+            << 6 << SudokuLevel::Zor << 11u
+            << QStringList{"315264 426315 531426 642531 153642 264153 | 3...6. .....5 5...26 ...5.1 15.6.. 2.4153",
+                           "632514 451263 326145 514632 263451 145326 | ...5.. 4...63 3.61.. .1.6.. ..3451 .4.3.6",
+                           "154263 263541 541632 632415 415326 326154 | 1...63 263... ...632 6..... ....26 .261.4",
+                           "451263 632451 514632 326514 145326 263145 | 4.1263 .3.4.1 ....32 .2..1. 1..3.. ..31.."}
+            << 995647;
+    }
+    void knownSeedsGiveTheWorkedOutPages()
+    {
+        QFETCH(int, size);
+        QFETCH(SudokuLevel, level);
+        QFETCH(uint, seed);
+        QFETCH(QStringList, expected);
+        QFETCH(int, nextDraw);
+        RandomSource random;
+        random.seed(seed);
+        QStringList got;
+        for (const SudokuPuzzle& p : generateSudoku({size, level}, random))
+            got << gridText(p.solution) + QStringLiteral(" | ") + gridText(p.puzzle);
+        QCOMPARE(got, expected);
+        // Where the page leaves the sequence: RandomBelow(1000000) drawn next.
+        QCOMPARE(random.below(1000000), nextDraw);
+    }
+
+    void cellPlaces_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("puzzle");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<unsigned>("frame");
+        const unsigned tl = FrameTop | FrameLeft;
+        QTest::newRow("4: first") << 4 << 1 << 1 << 1 << "QRRichText1" << QPoint(93, 157) << tl;
+        QTest::newRow("4: box corner") << 4 << 2 << 2 << 2 << "QRRichText22" << QPoint(143, 506) << unsigned(FrameAll);
+        QTest::newRow("4: puzzle 4 lower left") << 4 << 4 << 3 << 1 << "QRRichText51" << QPoint(470, 257) << tl;
+        QTest::newRow("4: last") << 4 << 6 << 4 << 4 << "QRRichText96" << QPoint(620, 910) << unsigned(FrameAll);
+        QTest::newRow("5: first") << 5 << 1 << 1 << 1 << "QRRichText97" << QPoint(93, 157) << tl;
+        QTest::newRow("5: puzzle 3 inside") << 5 << 3 << 2 << 4 << "QRRichText163" << QPoint(243, 506) << tl;
+        QTest::newRow("5: bottom row") << 5 << 4 << 5 << 2 << "QRRichText181" << QPoint(520, 656) << (tl | FrameBottom);
+        QTest::newRow("5: last") << 5 << 6 << 5 << 5 << "QRRichText246" << QPoint(670, 960) << unsigned(FrameAll);
+        QTest::newRow("6: first") << 6 << 1 << 1 << 1 << "QRRichText247" << QPoint(60, 200) << tl;
+        QTest::newRow("6: box corner") << 6 << 1 << 2 << 3 << "QRRichText260" << QPoint(160, 250) << unsigned(FrameAll);
+        QTest::newRow("6: after both gaps") << 6 << 2 << 3 << 4 << "QRRichText303" << QPoint(565, 305) << tl;
+        QTest::newRow("6: box bottom") << 6 << 3 << 4 << 5 << "QRRichText346" << QPoint(265, 755) << (tl | FrameBottom);
+        QTest::newRow("6: last") << 6 << 4 << 6 << 6 << "QRRichText390" << QPoint(665, 860) << unsigned(FrameAll);
+    }
+    void cellPlaces()
+    {
+        QFETCH(int, size);
+        QFETCH(int, puzzle);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        QFETCH(unsigned, frame);
+        QCOMPARE(sudokuCellName(size, puzzle, row, column), name);
+        const Cell& cell = sudokuPage(size).cell(name);
+        QCOMPARE(QRect(cell.left, cell.top, cell.width, cell.height), QRect(at, QSize(50, 50)));
+        QCOMPARE(cell.frame, frame);
+    }
+
+    // One cell per place and name, all alike, in the names' own ranges; no
+    // two cells of a page cover the same pixel, and the puzzles keep clear of
+    // the ribbons.
+    void everyPageHoldsItsPuzzleCells_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("4") << 4 << 1 << 96 << 96;
+        QTest::newRow("5") << 5 << 97 << 246 << 150;
+        QTest::newRow("6") << 6 << 247 << 396 << 144;
+    }
+    void everyPageHoldsItsPuzzleCells()
+    {
+        QFETCH(int, size);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, cells);
+        const Page page = sudokuPage(size);
+        QCOMPARE(page.margins(), Margins::Sudoku);
+        QSet<QString> names;
+        QRect puzzles;
+        for (int p = 1; p <= sudokuPuzzlesPerPage(size); ++p) {
+            for (int r = 1; r <= size; ++r) {
+                for (int c = 1; c <= size; ++c) {
+                    const QString name = sudokuCellName(size, p, r, c);
+                    const int number = name.mid(10).toInt();
+                    QVERIFY2(name.startsWith(QLatin1String("QRRichText")) && number >= first && number <= last,
+                             qPrintable(name));
+                    names << name;
+                    const Cell& cell = page.cell(name);
+                    QCOMPARE(cell.kind, CellKind::RichText);
+                    QCOMPARE(cell.font.family, QStringLiteral("Comic Sans MS"));
+                    QCOMPARE(cell.font.pixelSize, 30);
+                    QVERIFY(!cell.font.bold);
+                    QCOMPARE(cell.align, CellAlign::Centre);
+                    puzzles |= QRect(cell.left, cell.top, cell.width, cell.height);
+                }
+            }
+        }
+        QCOMPARE(names.size(), cells);
+        for (int i = 0; i < page.cells().size(); ++i) {
+            const Cell& a = page.cells()[i];
+            for (int j = i + 1; j < page.cells().size(); ++j)
+                QVERIFY2(!layoutRect(a).intersects(layoutRect(page.cells()[j])),
+                         qPrintable(a.name + QLatin1Char(' ') + page.cells()[j].name));
+            if (a.kind == CellKind::Picture)
+                QVERIFY2(!layoutRect(a).adjusted(-6, -6, 6, 6).intersects(puzzles), qPrintable(a.name));
+            QVERIFY2(QRect(38, 38, 718, 1047).contains(layoutRect(a)) || a.kind == CellKind::Picture, qPrintable(a.name));
+        }
+    }
+
+    void instructionLines_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<QPoint>>("places");
+        // Typographic apostrophes in the first line, plain ones in the second.
+        QTest::newRow("4") << 4
+                           << QStringList{QStringLiteral("SUDOKU: 1\u2019den 4\u2019e kadar olan say\u0131lar\u0131, her sat\u0131r ve "
+                                                         "s\u00fctunda sadece bir defa olacak \u015fekilde yerle\u015ftiriniz.")}
+                           << QList<QPoint>{{56, 119}};
+        QTest::newRow("5") << 5
+                           << QStringList{QStringLiteral("SUDOKU: 1\u2019den 5\u2019e kadar olan say\u0131lar\u0131, her sat\u0131r ve "
+                                                         "s\u00fctunda sadece bir defa olacak \u015fekilde yerle\u015ftiriniz.")}
+                           << QList<QPoint>{{56, 119}};
+        QTest::newRow("6") << 6
+                           << QStringList{QStringLiteral("SUDOKU: 1\u2019den 6\u2019ya kadar olan say\u0131lar\u0131, her sat\u0131r ve "
+                                                         "s\u00fctunda sadece bir defa olacak \u015fekilde yerle\u015ftiriniz."),
+                                          QStringLiteral("Ayr\u0131ca her 6'l\u0131 kutu i\u00e7inde de say\u0131lar 1'den 6'ya "
+                                                         "kadar yerle\u015ftirilmelidir.")}
+                           << QList<QPoint>{{56, 119}, {123, 140}};
+    }
+    void instructionLines()
+    {
+        QFETCH(int, size);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<QPoint>, places);
+        const Page page = sudokuPage(size);
+        QStringList found;
+        QList<QPoint> at;
+        for (int i = 1; page.has(QStringLiteral("QRLabel%1").arg(i)); ++i) {
+            const Cell& c = page.cell(QStringLiteral("QRLabel%1").arg(i));
+            found << c.text;
+            at << QPoint(c.left, c.top);
+            QCOMPARE(c.font.family, QStringLiteral("Comic Sans MS"));
+            QVERIFY(c.font.bold);
+            QCOMPARE(c.font.pixelSize, 13);
+        }
+        QCOMPARE(found, texts);
+        QCOMPARE(at, places);
+    }
+
+    // What a reader sees: every grid line drawn without a break, the box
+    // borders of 4 x 4 two pixels wide, the 6 x 6 boxes apart, and nothing
+    // else inside the grid when the cells are empty.
+    void gridLinesAreContinuous()
+    {
+        for (const PageShape& s : shapes()) {
+            const QImage image = renderPageImage(sudokuPage(s.size));
+            const int spanX = s.extentX - int(s.gapsX.size()), spanY = s.extentY - int(s.gapsY.size());
+            for (const QPoint& o : s.origins) {
+                for (int y = 0; y < s.extentY; ++y) {
+                    int ink = 0;
+                    for (int x = 0; x < s.extentX; ++x)
+                        ink += dark(image, o.x() + x, o.y() + y);
+                    const int expected = s.gapsY.contains(y) ? 0 : s.yLines.contains(y) ? spanX : int(s.xLines.size());
+                    QVERIFY2(ink == expected, qPrintable(QStringLiteral("%1 x %1 at (%2, %3), row %4: %5 dark, not %6")
+                                                             .arg(s.size).arg(o.x()).arg(o.y()).arg(y).arg(ink).arg(expected)));
+                }
+                for (int x = 0; x < s.extentX; ++x) {
+                    int ink = 0;
+                    for (int y = 0; y < s.extentY; ++y)
+                        ink += dark(image, o.x() + x, o.y() + y);
+                    const int expected = s.gapsX.contains(x) ? 0 : s.xLines.contains(x) ? spanY : int(s.yLines.size());
+                    QVERIFY2(ink == expected, qPrintable(QStringLiteral("%1 x %1 at (%2, %3), column %4: %5 dark, not %6")
+                                                             .arg(s.size).arg(o.x()).arg(o.y()).arg(x).arg(ink).arg(expected)));
+                }
+            }
+        }
+    }
+
+    // Every digit written where its puzzle has it, centred in its cell and
+    // clear of the cell's lines; blanks stay empty.
+    void digitsAreWrittenAndCentred()
+    {
+        RandomSource random;
+        random.seed(5);
+        for (int size : {4, 5, 6}) {
+            Page page = sudokuPage(size);
+            const QVector<SudokuPuzzle> puzzles = generateSudoku({size, SudokuLevel::Kolay}, random);
+            writeSudoku(page, puzzles);
+            const QImage image = renderPageImage(page);
+            for (int p = 1; p <= puzzles.size(); ++p) {
+                for (int r = 1; r <= size; ++r) {
+                    for (int c = 1; c <= size; ++c) {
+                        const int v = puzzles[p - 1].puzzle.at(r, c);
+                        const QString name = sudokuCellName(size, p, r, c);
+                        QCOMPARE(page.cell(name).text, v == 0 ? QString() : QString::number(v));
+                        const QRect inner = sudokuCellRect(size, p, r, c).adjusted(2, 2, -2, -2);
+                        QRect ink;
+                        for (int y = inner.top(); y <= inner.bottom(); ++y)
+                            for (int x = inner.left(); x <= inner.right(); ++x)
+                                if (dark(image, x, y))
+                                    ink |= QRect(x, y, 1, 1);
+                        QCOMPARE(ink.isEmpty(), v == 0);
+                        if (v == 0)
+                            continue;
+                        const QString where = name + QStringLiteral(" ink ") + QString::number(ink.left()) + QLatin1Char(',') + QString::number(ink.top());
+                        QVERIFY2(qAbs(ink.center().x() - inner.center().x()) <= 2, qPrintable(where));
+                        QVERIFY2(qAbs(ink.center().y() - inner.center().y()) <= 3, qPrintable(where));
+                        QVERIFY2(inner.adjusted(4, 4, -4, -4).contains(ink), qPrintable(where));
+                    }
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestSudoku)
+#include "tst_sudoku.moc"
