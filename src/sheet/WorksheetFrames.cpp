@@ -103,9 +103,11 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .instanceName = QStringLiteral("Sudoku"), .caption = QStringLiteral("Sudoku"), .client = {219, 225},
         .panel2Caption = QStringLiteral("Yayın tarihi: 04/03/2012  "), .teacherLabel = QStringLiteral("Hazırlayan"),
         .copiesCombo = QStringLiteral("ComboBox1"), .generateCaption = QStringLiteral("4X4 Hazırla"),
+        .generateEnabledAtStart = true,
         .teacherAt = {{8, 70}, {76, 66}}, .dateAt = {{8, 44}, {76, 40}}, .editWidth = 135,
         .copiesAt = {{8, 96}, {160, 92}}, .copiesWidth = 51,
-        .generate = {8, 124, 98, 25}, .preview = {113, 124, 98, 25}, .print = {113, 155, 98, 25},
+        // The three generate buttons stand in one column, "Zorluk" above "Bak".
+        .generate = {8, 120, 98, 24}, .preview = {113, 147, 98, 24}, .print = {113, 174, 98, 24},
         .panel2 = {8, 200, 203, 17}};
     return rows;
 }

@@ -9,10 +9,25 @@ public:
     TSudoku();
 
     void ButtonHazirlaClick() override;
-    Page& currentPage() override { return QuickRepSudoku; }
+    void ButtonHazirla5Click();
+    void ButtonHazirla6Click();
+    void ButtonBakClick() override;
+    void ButtonYazdirClick() override;
+
+    // The page of the size generated last; the 4 x 4 page before the first.
+    Page& currentPage() override;
     QVector<Page*> pages() override { return {&QuickRepSudoku, &QuickRepSudoku5, &QuickRepSudoku6}; }
+    // 0 before the first generation, then 4, 5 or 6.
+    int currentSize() const { return currentSize_; }
 
     Page QuickRepSudoku;
     Page QuickRepSudoku5;
     Page QuickRepSudoku6;
+
+private:
+    void generate(int size);
+    Page& pageOf(int size);
+
+    QComboBox* ComboBox2 = nullptr;
+    int currentSize_ = 0;
 };
