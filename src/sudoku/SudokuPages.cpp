@@ -9,11 +9,112 @@
 
 namespace {
 
-// One page's geometry. Cells are numbered in column order inside each
-// puzzle, puzzle after puzzle, from the first number on.
+// The QRRichText number of every puzzle cell, puzzle after puzzle, each
+// puzzle as it stands on the paper. The 5 x 5 and 6 x 6 pages number their
+// cells down each puzzle's columns as the 4 x 4 page does; 6 x 6 leaves
+// 391 to 396 unused.
+constexpr int Names4[6 * 4 * 4] = {
+      1,   5,   9,  13,
+      2,   6,  10,  14,
+      3,   7,  11,  15,
+      4,   8,  12,  16,
+
+     17,  21,  25,  29,
+     18,  22,  26,  30,
+     19,  23,  27,  31,
+     20,  24,  28,  32,
+
+     33,  37,  41,  45,
+     34,  38,  42,  46,
+     35,  39,  43,  47,
+     36,  40,  44,  48,
+
+     49,  53,  57,  61,
+     50,  54,  58,  62,
+     51,  55,  59,  63,
+     52,  56,  60,  64,
+
+     65,  69,  73,  77,
+     66,  70,  74,  78,
+     67,  71,  75,  79,
+     68,  72,  76,  80,
+
+     81,  85,  89,  93,
+     82,  86,  90,  94,
+     83,  87,  91,  95,
+     84,  88,  92,  96,
+};
+constexpr int Names5[6 * 5 * 5] = {
+     97, 102, 107, 112, 117,
+     98, 103, 108, 113, 118,
+     99, 104, 109, 114, 119,
+    100, 105, 110, 115, 120,
+    101, 106, 111, 116, 121,
+
+    122, 127, 132, 137, 142,
+    123, 128, 133, 138, 143,
+    124, 129, 134, 139, 144,
+    125, 130, 135, 140, 145,
+    126, 131, 136, 141, 146,
+
+    147, 152, 157, 162, 167,
+    148, 153, 158, 163, 168,
+    149, 154, 159, 164, 169,
+    150, 155, 160, 165, 170,
+    151, 156, 161, 166, 171,
+
+    172, 177, 182, 187, 192,
+    173, 178, 183, 188, 193,
+    174, 179, 184, 189, 194,
+    175, 180, 185, 190, 195,
+    176, 181, 186, 191, 196,
+
+    197, 202, 207, 212, 217,
+    198, 203, 208, 213, 218,
+    199, 204, 209, 214, 219,
+    200, 205, 210, 215, 220,
+    201, 206, 211, 216, 221,
+
+    222, 227, 232, 237, 242,
+    223, 228, 233, 238, 243,
+    224, 229, 234, 239, 244,
+    225, 230, 235, 240, 245,
+    226, 231, 236, 241, 246,
+};
+constexpr int Names6[4 * 6 * 6] = {
+    247, 253, 259, 265, 271, 277,
+    248, 254, 260, 266, 272, 278,
+    249, 255, 261, 267, 273, 279,
+    250, 256, 262, 268, 274, 280,
+    251, 257, 263, 269, 275, 281,
+    252, 258, 264, 270, 276, 282,
+
+    283, 289, 295, 301, 307, 313,
+    284, 290, 296, 302, 308, 314,
+    285, 291, 297, 303, 309, 315,
+    286, 292, 298, 304, 310, 316,
+    287, 293, 299, 305, 311, 317,
+    288, 294, 300, 306, 312, 318,
+
+    319, 325, 331, 337, 343, 349,
+    320, 326, 332, 338, 344, 350,
+    321, 327, 333, 339, 345, 351,
+    322, 328, 334, 340, 346, 352,
+    323, 329, 335, 341, 347, 353,
+    324, 330, 336, 342, 348, 354,
+
+    355, 361, 367, 373, 379, 385,
+    356, 362, 368, 374, 380, 386,
+    357, 363, 369, 375, 381, 387,
+    358, 364, 370, 376, 382, 388,
+    359, 365, 371, 377, 383, 389,
+    360, 366, 372, 378, 384, 390,
+};
+
+// One page's geometry and names.
 struct Layout {
     int size;
-    int firstCell;
+    const int* names;
     std::array<QPoint, 6> origins;
     std::array<int, 6> columnX;
     std::array<int, 6> rowY;
@@ -35,15 +136,15 @@ const Layout& layoutFor(int size)
     // On 4 x 4 the doubled edges at rows 2 and columns 2 draw the box
     // borders twice as thick; on 6 x 6 each 2 x 3 box is closed, 5 px apart.
     static const Layout layouts[] = {
-        {4, 1, {{{93, 157}, {93, 456}, {93, 760}, {470, 157}, {470, 456}, {470, 760}}},
+        {4, Names4, {{{93, 157}, {93, 456}, {93, 760}, {470, 157}, {470, 456}, {470, 760}}},
          {0, 50, 100, 150, 0, 0}, {0, 50, 100, 150, 0, 0}, bits({2, 4}), bits({2, 4}),
          {QStringLiteral("SUDOKU: 1’den 4’e kadar olan sayıları, her satır ve sütunda sadece bir defa olacak "
                          "şekilde yerleştiriniz.")}},
-        {5, 97, {{{93, 157}, {470, 157}, {93, 456}, {470, 456}, {93, 760}, {470, 760}}},
+        {5, Names5, {{{93, 157}, {470, 157}, {93, 456}, {470, 456}, {93, 760}, {470, 760}}},
          {0, 50, 100, 150, 200, 0}, {0, 50, 100, 150, 200, 0}, bits({5}), bits({5}),
          {QStringLiteral("SUDOKU: 1’den 5’e kadar olan sayıları, her satır ve sütunda sadece bir defa olacak "
                          "şekilde yerleştiriniz.")}},
-        {6, 247, {{{60, 200}, {410, 200}, {60, 600}, {410, 600}, {}, {}}},
+        {6, Names6, {{{60, 200}, {410, 200}, {60, 600}, {410, 600}, {}, {}}},
          {0, 50, 100, 155, 205, 255}, {0, 50, 105, 155, 210, 260}, bits({2, 4, 6}), bits({3, 6}),
          {QStringLiteral("SUDOKU: 1’den 6’ya kadar olan sayıları, her satır ve sütunda sadece bir defa olacak "
                          "şekilde yerleştiriniz."),
@@ -67,8 +168,8 @@ QString sudokuPageName(int size)
 
 QString sudokuCellName(int size, int puzzle, int row, int column)
 {
-    const int first = layoutFor(size).firstCell;
-    return QStringLiteral("QRRichText%1").arg(first + size * size * (puzzle - 1) + size * (column - 1) + row - 1);
+    const int at = ((puzzle - 1) * size + row - 1) * size + column - 1;
+    return QStringLiteral("QRRichText%1").arg(layoutFor(size).names[at]);
 }
 
 QRect sudokuCellRect(int size, int puzzle, int row, int column)

@@ -1,12 +1,21 @@
 #include "Fonts.h"
+#include "InkCheck.h"
 #include "Page.h"
+#include "PageFrame.h"
+#include "PageOutput.h"
 #include "PageRenderer.h"
 #include "RandomSource.h"
 #include "SudokuGenerators.h"
 #include "SudokuPages.h"
 #include "SudokuText.h"
+#include "TSudoku.h"
+#include "TestSupport.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
 
@@ -46,6 +55,15 @@ const QVector<PageShape>& shapes()
 bool dark(const QImage& image, int x, int y)
 {
     return qGray(image.pixel(x, y)) < 128;
+}
+
+// Every cell's text by name, as a page holds it.
+QHash<QString, QString> cellTexts(const Page& page)
+{
+    QHash<QString, QString> texts;
+    for (const Cell& c : page.cells())
+        texts.insert(c.name, c.text);
+    return texts;
 }
 
 }
@@ -128,6 +146,136 @@ private slots:
         QCOMPARE(random.below(1000000), nextDraw);
     }
 
+    // The window and velnor-batch make the same page as the rule: the
+    // exported cells hold seed 7's worked-out 5 x 5 puzzles, every cell
+    // printed, and the draw after the page is where the rule leaves it.
+    void batchExportsTheWorkedOutPage()
+    {
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath(QStringLiteral("s5.tsv"));
+        const BatchRun run = runBatch({"--seed", "7", "type", "Sudoku.Edit1", "Ayşe", "click", "Sudoku.ButtonHazirla5",
+                                       "export", "Sudoku.QuickRepSudoku5", tsv, "draw", "1000000"});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.lines.last(), QStringLiteral("138"));
+        QFile file(tsv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<QString, QStringList> rows;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            rows.insert(fields[0], fields);
+        }
+        QCOMPARE(rows.value(QStringLiteral("QRLabelHazirlayan")).value(7), QStringLiteral("Hazırlayan: Ayşe"));
+        const QStringList puzzles{"32145 53214 45321 14532 21453 | .2... .3.14 .53.1 .4532 .....",
+                                  "43125 12543 54312 31254 25431 | ....5 125.. 5...2 312.4 .5...",
+                                  "43125 25431 31254 54312 12543 | ..12. 25.31 ....4 5.312 .....",
+                                  "21543 54321 32154 15432 43215 | 215.3 5.3.. ..... 1.4.2 .32..",
+                                  "45123 12345 34512 51234 23451 | 451.3 ..345 .4... 5.2.. ....1",
+                                  "32154 54321 21543 43215 15432 | .2.5. 5..2. .1.43 4..1. 1.4.."};
+        for (int p = 1; p <= 6; ++p) {
+            const QStringList puzzleRows = puzzles[p - 1].section(QStringLiteral(" | "), 1).split(QLatin1Char(' '));
+            for (int r = 1; r <= 5; ++r) {
+                for (int c = 1; c <= 5; ++c) {
+                    const QStringList fields = rows.value(sudokuCellName(5, p, r, c));
+                    QCOMPARE(fields.size(), 8);
+                    const QRect at = sudokuCellRect(5, p, r, c);
+                    QCOMPARE(fields.mid(2, 5), (QStringList{QString::number(at.left()), QString::number(at.top()),
+                                                            "50", "50", "1"}));
+                    const QChar digit = puzzleRows[r - 1][c - 1];
+                    QCOMPARE(fields[7], digit == QLatin1Char('.') ? QString() : QString(digit));
+                }
+            }
+        }
+    }
+
+    // "Bak" and "Yazdır" act on the size generated last; each generation
+    // writes only its own page, footer included, and sets the copies back
+    // to 1; the difficulty counts only at the next press.
+    void windowFollowsTheSizeGeneratedLast()
+    {
+        ScriptedSeams seams;
+        TSudoku w;
+        TestUser user(w);
+        QCOMPARE(w.currentSize(), 0);
+        QVERIFY(!w.previewButton()->isEnabled() && !w.printButton()->isEnabled());
+        QVERIFY(!user.click(QStringLiteral("ButtonBak")));
+        const QHash<QString, QString> untouched6 = cellTexts(w.QuickRepSudoku6);
+
+        RandomSource::process().seed(24);
+        QVERIFY(user.choose(QStringLiteral("ComboBox2"), QStringLiteral("Zor")));
+        QVERIFY(user.type(QStringLiteral("Edit1"), QStringLiteral("Ali")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("5")));
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla5")));
+        QCOMPARE(w.currentSize(), 5);
+        QCOMPARE(w.copiesCombo()->currentText(), QStringLiteral("1"));
+        RandomSource expected;
+        expected.seed(24);
+        Page made = sudokuPage(5);
+        writeSudoku(made, generateSudoku({5, SudokuLevel::Zor}, expected));
+        for (const Cell& c : made.cells())
+            if (c.name.startsWith(QLatin1String("QRRichText")))
+                QCOMPARE(w.QuickRepSudoku5.cell(c.name).text, c.text);
+        QCOMPARE(RandomSource::process().below(1000000), expected.below(1000000));
+        const QHash<QString, QString> page5 = cellTexts(w.QuickRepSudoku5);
+
+        QVERIFY(user.choose(QStringLiteral("ComboBox2"), QStringLiteral("Kolay")));
+        QCOMPARE(cellTexts(w.QuickRepSudoku5), page5);
+        QVERIFY(w.previewButton()->isEnabled());
+        QVERIFY(user.click(QStringLiteral("ButtonBak")));
+        QCOMPARE(seams.output.previews, QStringList{QStringLiteral("QuickRepSudoku5")});
+
+        QVERIFY(user.type(QStringLiteral("Edit1"), QString()));
+        QVERIFY(user.type(QStringLiteral("Edit2"), QStringLiteral("bugün")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("9")));
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        QCOMPARE(w.currentSize(), 4);
+        QCOMPARE(w.copiesCombo()->currentText(), QStringLiteral("1"));
+        QCOMPARE(cellTexts(w.QuickRepSudoku5), page5);
+        QCOMPARE(cellTexts(w.QuickRepSudoku6), untouched6);
+        const Page& p4 = w.QuickRepSudoku;
+        QCOMPARE(p4.cell(p4.teacherCellName).text, QString());
+        QCOMPARE(p4.cell(p4.dateCellName).text, QStringLiteral("bugün"));
+        const Page& p5 = w.QuickRepSudoku5;
+        QCOMPARE(p5.cell(p5.teacherCellName).text, QStringLiteral("Hazırlayan: Ali"));
+        int blanks = 0;
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c)
+                blanks += p4.cell(sudokuCellName(4, 1, r, c)).text.isEmpty();
+        QCOMPARE(blanks, 8);
+
+        QVERIFY(user.click(QStringLiteral("ButtonBak")));
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("7")));
+        QVERIFY(user.click(QStringLiteral("ButtonYazdir")));
+        QCOMPARE(seams.output.previews, (QStringList{QStringLiteral("QuickRepSudoku5"), QStringLiteral("QuickRepSudoku")}));
+        QCOMPARE(seams.output.jobs.size(), 1);
+        QCOMPARE(seams.output.jobs[0].page, QStringLiteral("QuickRepSudoku"));
+        QCOMPARE(seams.output.jobs[0].copies, 7);
+        w.FormActivate();
+        QCOMPARE(w.copiesCombo()->currentText(), QStringLiteral("1"));
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla6")));
+        QVERIFY(user.click(QStringLiteral("ButtonYazdir")));
+        QCOMPARE(seams.output.jobs.size(), 2);
+        QCOMPARE(seams.output.jobs[1].page, QStringLiteral("QuickRepSudoku6"));
+        QCOMPARE(seams.output.jobs[1].copies, 1);
+        QVERIFY(seams.dialogs.log.isEmpty());
+    }
+
+    // A reader sees no text touching a line or another text on any of the
+    // three pages, whatever the puzzles and footer hold.
+    void pagesHaveNoInkFaults()
+    {
+        RandomSource random;
+        for (int size : {4, 5, 6}) {
+            for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+                random.seed(seed);
+                Page page = sudokuPage(size);
+                writeSudoku(page, generateSudoku({size, seed % 2 ? SudokuLevel::Kolay : SudokuLevel::Zor}, random));
+                fillFooter(page, QStringLiteral("Ayşe Öğretmen"), QStringLiteral("13/12/2026"));
+                const QStringList faults = inkFaults(page);
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 x %1 seed %2: ").arg(size).arg(seed) + faults.join(QLatin1Char('\n'))));
+            }
+        }
+    }
+
     void cellPlaces_data()
     {
         QTest::addColumn<int>("size");
@@ -197,6 +345,9 @@ private slots:
                     const int number = name.mid(10).toInt();
                     QVERIFY2(name.startsWith(QLatin1String("QRRichText")) && number >= first && number <= last,
                              qPrintable(name));
+                    // The 4 x 4 page's numbering is fixed: down the columns, puzzle by puzzle.
+                    if (size == 4)
+                        QCOMPARE(number, 16 * (p - 1) + 4 * (c - 1) + r);
                     names << name;
                     const Cell& cell = page.cell(name);
                     QCOMPARE(cell.kind, CellKind::RichText);
