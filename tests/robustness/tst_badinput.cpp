@@ -19,6 +19,7 @@
 #include "TFormVelnorRomen.h"
 #include "TFormVelnorSaat.h"
 #include "TFormVelnorSayilar.h"
+#include "TSudoku.h"
 #include "TZundra.h"
 #include "TestSupport.h"
 #include "TikkalCounter.h"
@@ -37,10 +38,12 @@ namespace {
 
 const QString Prepared = QStringLiteral("Hazırlayan: ");
 
-// A worksheet window made ready to generate, as a teacher would leave it.
+// A worksheet window made ready to generate, as a teacher would leave it,
+// and its generate buttons where it has more than its frame's one.
 struct Worksheet {
     std::unique_ptr<WorksheetWindow> window;
     std::function<void(Sweep::User&)> prepare;
+    QStringList generate{};
 };
 
 Worksheet makeWorksheet(const QString& name)
@@ -78,6 +81,9 @@ Worksheet makeWorksheet(const QString& name)
     if (name == QStringLiteral("FormVelnorSayilar"))
         return {std::make_unique<TFormVelnorSayilar>(),
                 [](Sweep::User& u) { QVERIFY(u.choose(QStringLiteral("ComboBox1"), QStringLiteral("Sayı Yazma"))); }};
+    if (name == QStringLiteral("Sudoku"))
+        return {std::make_unique<TSudoku>(), [](Sweep::User&) {},
+                {QStringLiteral("ButtonHazirla"), QStringLiteral("ButtonHazirla5"), QStringLiteral("ButtonHazirla6")}};
     return {std::make_unique<TFormVelnorSaat>(), [](Sweep::User&) {}};
 }
 
@@ -131,7 +137,7 @@ private slots:
         QTest::addColumn<QString>("edit");
         for (const char* w : {"FormVelnorAltAltaTamSayfa", "FormVelnorRomen", "FormVelnorRitmik", "FormVelnorSaat",
                               "FormVelnorKesir", "FormVelnorKesirAlistirma", "FormVelnorOlculer", "FormVelnorOndalik",
-                              "FormVelnorSayilar"})
+                              "FormVelnorSayilar", "Sudoku"})
             for (const char* e : {"Edit1", "Edit2"})
                 QTest::addRow("%s %s", w, e) << QString::fromLatin1(w) << QString::fromLatin1(e);
     }
@@ -148,14 +154,19 @@ private slots:
             QVERIFY(user.type(edit, text));
             const QString held = user.control<QLineEdit>(edit)->text();
             QCOMPARE(held, text);
-            QVERIFY(user.click(w.generateButton()->objectName()));
-            QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|')));
-            QVERIFY(w.previewButton()->isEnabled());
-            for (Page* p : w.pages()) {
-                if (edit == QStringLiteral("Edit1"))
-                    QCOMPARE(p->cell(p->teacherCellName).text, held.isEmpty() ? QString() : Prepared + held);
-                else
-                    QCOMPARE(p->cell(p->dateCellName).text, held);
+            const QStringList buttons = sheet.generate.isEmpty() ? QStringList{w.generateButton()->objectName()} : sheet.generate;
+            for (const QString& button : buttons) {
+                QVERIFY(user.click(button));
+                QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|')));
+                QVERIFY(w.previewButton()->isEnabled());
+                // A window of several generate buttons writes the page it made.
+                const QVector<Page*> written = sheet.generate.size() > 1 ? QVector<Page*>{&w.currentPage()} : w.pages();
+                for (Page* p : written) {
+                    if (edit == QStringLiteral("Edit1"))
+                        QCOMPARE(p->cell(p->teacherCellName).text, held.isEmpty() ? QString() : Prepared + held);
+                    else
+                        QCOMPARE(p->cell(p->dateCellName).text, held);
+                }
             }
         }
         // The longest text still renders, clipped or not, without harm.
