@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QSet>
@@ -184,6 +185,40 @@ private slots:
                     QCOMPARE(fields[7], digit == QLatin1Char('.') ? QString() : QString(digit));
                 }
             }
+        }
+    }
+
+    // The window's own controls as created: the three generate buttons
+    // ready, the difficulty on "Kolay", and every control inside the window
+    // without covering another.
+    void windowControlsAtStart()
+    {
+        TSudoku w;
+        TestUser user(w);
+        QCOMPARE(w.size(), QSize(219, 225));
+        const QList<QPair<QString, QString>> buttons{{"ButtonHazirla", "4X4 Hazırla"}, {"ButtonHazirla5", "5X5 Hazırla"},
+                                                     {"ButtonHazirla6", "6X6 Hazırla"}, {"ButtonBak", "Bak"},
+                                                     {"ButtonYazdir", "Yazdır"}};
+        for (const auto& [name, caption] : buttons) {
+            QCOMPARE(user.control<QPushButton>(name)->text(), caption);
+            QCOMPARE(user.enabled(name), name.contains(QLatin1String("Hazirla")));
+        }
+        QCOMPARE(user.items(QStringLiteral("ComboBox2")), (QStringList{"Kolay", "Zor"}));
+        QCOMPARE(user.control<QComboBox>(QStringLiteral("ComboBox2"))->currentText(), QStringLiteral("Kolay"));
+        QCOMPARE(user.control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Zorluk"));
+        QCOMPARE(user.control<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("Hazırlayan"));
+        QCOMPARE(user.control<QComboBox>(QStringLiteral("ComboBox1"))->currentText(), QStringLiteral("1"));
+        // Labels take their text's width when the window is first shown.
+        w.show();
+        QList<QWidget*> placed;
+        for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->objectName().isEmpty() && c->isVisibleTo(&w))
+                placed << c;
+        for (int i = 0; i < placed.size(); ++i) {
+            QVERIFY2(w.rect().contains(placed[i]->geometry()), qPrintable(placed[i]->objectName()));
+            for (int j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
+                         qPrintable(placed[i]->objectName() + QLatin1Char(' ') + placed[j]->objectName()));
         }
     }
 
