@@ -1,10 +1,15 @@
 #include "RandomSource.h"
 #include "SudokuGenerators.h"
+#include "SudokuPages.h"
 #include "SudokuText.h"
 #include "SweepSupport.h"
+#include "TSudoku.h"
 
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
 
 Q_DECLARE_METATYPE(SudokuLevel)
 
@@ -16,9 +21,19 @@ namespace {
 // 0..2^18-1 reaches every such state once.
 constexpr std::uint32_t LowStates = 1u << 18;
 
-// The most any state needs for one grid and nine blanks, as the exhaustive
-// run below finds it (seed 7200); with this a page of six is bounded too.
+// The most draws one puzzle takes from any state of the generator, grid
+// and "Zor" blanks together, so a page is bounded too. 4 x 4: as
+// every4x4GridEndsWithinBoundedDraws finds it (seed 7200). 5 x 5 and 6 x 6:
+// nine draws for the grid, then the longest blanking that
+// everyBlankingEnds finds, in pairs of draws.
 constexpr long long MaxDrawsPerGrid4 = 921;
+constexpr int MostBlankingPairs5 = 72;
+constexpr int MostBlankingPairs6 = 72;
+
+long long maxDrawsPerPuzzle(int size)
+{
+    return size == 4 ? MaxDrawsPerGrid4 : 9 + 2 * (size == 5 ? MostBlankingPairs5 : MostBlankingPairs6);
+}
 
 // Empty when the cells of every listed group hold 1..N once.
 QString groupFault(const SudokuGrid& g, const QVector<QVector<QPoint>>& groups)
@@ -104,13 +119,16 @@ private slots:
         QSet<QString> solutions;
         QSet<int> shifts;
         RandomSource random;
+        const Sweep::DrawBudget budget(random, puzzles * maxDrawsPerPuzzle(size));
         for (int s = 0; s < 40 * Sweep::seedCount(); ++s) {
             random.seed(Sweep::seedAt(s));
             random.resetCounters();
-            const QVector<SudokuPuzzle> page = generateSudoku({size, level}, random);
+            QVector<SudokuPuzzle> page;
+            const QString runaway = Sweep::overBudget([&] { page = generateSudoku({size, level}, random); });
+            if (!runaway.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(Sweep::seedAt(s)).arg(runaway)));
             QCOMPARE(page.size(), puzzles);
             QCOMPARE(random.nonPositiveCalls(), 0);
-            QVERIFY(random.draws() <= puzzles * MaxDrawsPerGrid4);
             for (const SudokuPuzzle& p : page) {
                 const QString fault = groupFault(p.solution, groups);
                 if (!fault.isEmpty())
@@ -146,6 +164,56 @@ private slots:
             QCOMPARE(shifts, (QSet<int>{11, 23, 32, 44}));
     }
 
+    // The window as a user drives it, both levels and the three buttons over
+    // many rounds: each press writes its own page, every puzzle with its
+    // blanks and no digit twice in a row, column or box.
+    void windowOverEveryLevelAndSize()
+    {
+        ScriptedSeams seams;
+        RandomSource::process().seed(12);
+        TSudoku w;
+        Sweep::User user(w);
+        const QStringList levels = user.items(QStringLiteral("ComboBox2"));
+        QCOMPARE(levels, (QStringList{"Kolay", "Zor"}));
+        const QStringList buttons{"ButtonHazirla", "ButtonHazirla5", "ButtonHazirla6"};
+        for (int round = 0; round < Sweep::seedCount(); ++round) {
+            for (const QString& levelText : levels) {
+                const SudokuLevel level = levelText == QLatin1String("Zor") ? SudokuLevel::Zor : SudokuLevel::Kolay;
+                QVERIFY(user.choose(QStringLiteral("ComboBox2"), levelText));
+                for (int size = 4; size <= 6; ++size) {
+                    const QString where = QStringLiteral("round %1, %2, %3 x %3").arg(round).arg(levelText).arg(size);
+                    const int puzzles = sudokuPuzzlesPerPage(size);
+                    RandomSource::process().resetCounters();
+                    const Sweep::DrawBudget budget(RandomSource::process(), puzzles * maxDrawsPerPuzzle(size));
+                    QVERIFY(user.click(buttons[size - 4]));
+                    QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + QLatin1Char(' ') + where));
+                    QCOMPARE(RandomSource::process().nonPositiveCalls(), 0);
+                    QCOMPARE(w.currentSize(), size);
+                    const QVector<QVector<QPoint>> groups = groupsOf(size);
+                    for (int p = 1; p <= puzzles; ++p) {
+                        int blanks = 0;
+                        for (const QVector<QPoint>& group : groups) {
+                            QSet<QString> digits;
+                            for (const QPoint& at : group) {
+                                const QString text = w.currentPage().cell(sudokuCellName(size, p, at.y(), at.x())).text;
+                                if (text.isEmpty())
+                                    continue;
+                                QVERIFY2(text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QChar(u'0' + size)
+                                             && !digits.contains(text),
+                                         qPrintable(QStringLiteral("puzzle %1: '%2' at row %3, column %4, ").arg(p).arg(text).arg(at.y()).arg(at.x()) + where));
+                                digits << text;
+                            }
+                        }
+                        for (int r = 1; r <= size; ++r)
+                            for (int c = 1; c <= size; ++c)
+                                blanks += w.currentPage().cell(sudokuCellName(size, p, r, c)).text.isEmpty();
+                        QVERIFY2(blanks == sudokuBlankCount(size, level), qPrintable(QStringLiteral("puzzle %1: %2 blanks, ").arg(p).arg(blanks) + where));
+                    }
+                }
+            }
+        }
+    }
+
     // Every state the 4 x 4 rule can start from ends, and within a bound.
     void every4x4GridEndsWithinBoundedDraws()
     {
@@ -168,6 +236,56 @@ private slots:
         }
         qInfo("most draws for one 4 x 4 puzzle: %lld (seed %u)", most, worst);
         QVERIFY(most <= MaxDrawsPerGrid4);
+    }
+
+    // Blanking draws cells until enough distinct ones are blank; this shows
+    // it ends from every state. Every draw reads only the low 31 bits of the
+    // generator, which pass through all 2^31 values in one cycle; a pair of
+    // draws takes 12 steps, so pairs start on four cycles of 2^29 states.
+    // Along each, the shortest run of pairs from every start that covers
+    // the blanks is found with two cursors. Half an hour of work, so opt-in.
+    void everyBlankingEnds_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("blanks");
+        QTest::addColumn<int>("mostPairs");
+        QTest::newRow("5 x 5 Zor") << 5 << sudokuBlankCount(5, SudokuLevel::Zor) << MostBlankingPairs5;
+        QTest::newRow("6 x 6 Zor") << 6 << sudokuBlankCount(6, SudokuLevel::Zor) << MostBlankingPairs6;
+    }
+    void everyBlankingEnds()
+    {
+        if (!qEnvironmentVariableIsSet("VELNOR_SWEEP_EXHAUSTIVE"))
+            QSKIP("every generator state: set VELNOR_SWEEP_EXHAUSTIVE=1");
+        QFETCH(int, size);
+        QFETCH(int, blanks);
+        QFETCH(int, mostPairs);
+        constexpr long long Starts = 1ll << 29;
+        long long most = 0;
+        for (int phase = 0; phase < 4; ++phase) {
+            RandomSource head, tail;
+            head.seed(0);
+            for (int i = 0; i < phase; ++i)
+                head.baseStep();
+            tail = head;
+            auto cell = [size](RandomSource& r) {
+                const int row = r.below(size);
+                return row * size + r.below(size);
+            };
+            std::array<int, 36> seen{};
+            int distinct = 0;
+            long long end = 0;
+            for (long long start = 0; start < Starts; ++start) {
+                while (distinct < blanks) {
+                    distinct += seen[std::size_t(cell(head))]++ == 0;
+                    if (++end - start > Starts)
+                        QFAIL(qPrintable(QStringLiteral("never ends from state %1").arg(tail.low())));
+                }
+                most = std::max(most, end - start);
+                distinct -= --seen[std::size_t(cell(tail))] == 0;
+            }
+        }
+        qInfo("most pairs drawn to blank %d cells of %d x %d: %lld", blanks, size, size, most);
+        QCOMPARE(most, mostPairs);
     }
 };
 
