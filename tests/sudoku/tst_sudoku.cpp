@@ -345,7 +345,8 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(unsigned, frame);
         QCOMPARE(sudokuCellName(size, puzzle, row, column), name);
-        const Cell& cell = sudokuPage(size).cell(name);
+        const Page page = sudokuPage(size);
+        const Cell& cell = page.cell(name);
         QCOMPARE(QRect(cell.left, cell.top, cell.width, cell.height), QRect(at, QSize(50, 50)));
         QCOMPARE(cell.frame, frame);
     }
