@@ -1,0 +1,137 @@
+#include "Startup.h"
+#include "TestSupport.h"
+#include "VelnorForm.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+bool isControl(const QWidget* w)
+{
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QAbstractButton*>(w);
+}
+
+bool isPlaced(const QWidget* w)
+{
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))
+        && w->isVisibleTo(w->window());
+}
+
+// Width a text needs in a widget's own font: its longest line's ink.
+int needed(const QWidget* w, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(line.trimmed()));
+    return widest;
+}
+
+// Captions cut by their own widget or lying under another control.
+void captionFaults(QWidget* form, QStringList& faults)
+{
+    const auto widgets = form->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!isPlaced(w))
+            continue;
+        QString text;
+        int room = w->width();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap() || label->frameShape() != QFrame::NoFrame)
+                continue;
+            text = label->text();
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            text = box->text();
+            room = w->width() - 20;
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            text = button->text();
+            room = w->width() - 6;
+        } else {
+            continue;
+        }
+        const QString where = form->objectName() + QLatin1Char('.') + w->objectName();
+        QString fault;
+        if (needed(w, text) > room)
+            fault = QStringLiteral("%1 cuts '%2' (%3 px in %4)").arg(where, text).arg(needed(w, text)).arg(room);
+        if (!fault.isEmpty() && !faults.contains(fault))
+            faults << fault;
+        if (qobject_cast<QPushButton*>(w))
+            continue;
+        // The caption's own box: what a reader sees, not the widget's slack;
+        // a caption that ends against a control reads as run into it.
+        const int extra = qobject_cast<QCheckBox*>(w) ? 20 : 0;
+        const int h = w->fontMetrics().height();
+        const QRect ink(w->x(), w->y() + (w->height() - h) / 2, extra + needed(w, text), h);
+        for (QWidget* other : widgets) {
+            if (other == w || !isPlaced(other) || !isControl(other) || other->parentWidget() != w->parentWidget()
+                || !ink.adjusted(-1, 0, 2, 0).intersects(other->geometry()))
+                continue;
+            fault = where + QStringLiteral(" lies under ") + other->objectName();
+            if (!faults.contains(fault))
+                faults << fault;
+        }
+    }
+}
+
+// Drop-downs narrower than their longest item.
+void dropDownFaults(QWidget* form, QStringList& faults)
+{
+    for (QComboBox* combo : form->findChildren<QComboBox*>()) {
+        if (!isPlaced(combo) || combo->count() == 0)
+            continue;
+        int longest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            longest = std::max(longest, needed(combo->view(), combo->itemText(i)));
+        combo->showPopup();
+        const int shown = combo->view()->viewport()->width();
+        combo->hidePopup();
+        const QString fault = QStringLiteral("%1.%2 drops down %3 px for %4 px")
+                                  .arg(form->objectName(), combo->objectName())
+                                  .arg(shown)
+                                  .arg(longest);
+        if (shown < longest + 4 && !faults.contains(fault))
+            faults << fault;
+    }
+}
+
+}
+
+// Every caption and combo item readable in full, with the fonts the windows
+// actually use, in every state one choice of a combo leads to.
+class TestWindowControls : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCaptionAndItemReadable()
+    {
+        ScriptedSeams seams;
+        WindowSet windows;
+        QStringList faults;
+        for (const auto& form : windows.windows()) {
+            form->show();
+            QCoreApplication::processEvents();
+            auto check = [&] {
+                captionFaults(form.get(), faults);
+                dropDownFaults(form.get(), faults);
+            };
+            check();
+            for (QComboBox* chooser : form->findChildren<QComboBox*>()) {
+                if (!isPlaced(chooser) || !chooser->isEnabled())
+                    continue;
+                for (int i = 0; i < chooser->count(); ++i) {
+                    chooser->setCurrentIndex(i);
+                    emit chooser->activated(i);
+                    check();
+                }
+            }
+            form->hide();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestWindowControls)
+#include "tst_window_controls.moc"
