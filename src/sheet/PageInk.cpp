@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -78,14 +79,33 @@ qreal alignedLeft(const Cell& cell, const QRectF& rect, qreal advance)
     return rect.left();
 }
 
+// The glyphs' outline box from the baseline origin. Font metrics round
+// tight boxes out to whole pixels, which would make a digit set flush
+// against its cell's edge look cut and a sign two pixels above a line
+// look as if it touched it.
+QRectF outlineBox(const QFont& font, const QString& text)
+{
+    static QHash<QString, QRectF> found;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    const auto it = found.constFind(key);
+    if (it != found.constEnd())
+        return *it;
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF box = path.boundingRect();
+    found.insert(key, box);
+    return box;
+}
+
 void addText(QVector<Ink>& ink, const Cell& cell, const QRectF& rect)
 {
-    const QFontMetricsF fm(qfontFor(cell.font));
+    const QFont font = qfontFor(cell.font);
+    const QFontMetricsF fm(font);
     for (const TextRun& run : textRuns(cell, rect)) {
         if (run.text.trimmed().isEmpty())
             continue;
         const QPointF baseline(alignedLeft(cell, run.rect, fm.horizontalAdvance(run.text)), run.rect.top() + fm.ascent());
-        const QRectF glyphs = fm.tightBoundingRect(run.text).translated(baseline);
+        const QRectF glyphs = outlineBox(font, run.text).translated(baseline);
         const QRectF shown = glyphs.intersected(run.rect);
         if (shown.isEmpty())
             continue;
