@@ -3,7 +3,10 @@
 #include "PageFrame.h"
 #include "PageGrid.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +35,20 @@ int textWidth(const QString& text)
         width += c == QLatin1Char(' ') ? 6 : 12;
     return width;
 }
+
+// What a number's glyphs advance in the page's number font.
+qreal numberAdvance(const QString& text) { return QFontMetricsF(qfontFor(numberFont())).horizontalAdvance(text); }
+
+// Room between a sign and its numbers, the same a three-digit sheet has
+// with its design line width.
+constexpr qreal SignGap = 5;
+// A multiplication "x" stands on the baseline, where "+" and "-" float above
+// it; it goes up this much to keep the result line's distance.
+constexpr int TimesLift = 2;
+// A dividend's last digit keeps this far from the bracket's bar.
+constexpr int DividendGap = 3;
+// A bracket's arm reaches this far past the longest number it covers.
+constexpr int ArmOverhang = 4;
 
 // Writes a right-aligned number and widens its cell to the left when the
 // design width would cut off its leading digits.
@@ -95,7 +112,8 @@ const PageGrid& divisionGrid()
     static const PageGrid grid = [] {
         PageGrid g(GridOrder::acrossRows(int(X.size()), int(Y.size())),
                    [](GridPlace p) { return QPoint(X[std::size_t(p.column - 1)], Y[std::size_t(p.row - 1)]); });
-        g.addRole(numberCell(0, 0, 70, CellAlign::Right), byNumber(dividendName));
+        // One pixel left of the design, so the last digit keeps the bar's gap.
+        g.addRole(numberCell(-1, 0, 70, CellAlign::Right), byNumber(dividendName));
         g.addRole(thickLine(72, 0, 3, 50, true), byNumber(verticalName));
         g.addRole(numberCell(78, 0, 36, CellAlign::Left), byNumber(divisorName));
         g.addRole(thickLine(75, 20, 30, 5, false), byNumber(horizontalName));
@@ -117,18 +135,53 @@ const PageGrid& sideBySideGrid()
         for (int c = 0; c < 2; ++c)
             for (int& row : columns[c])
                 row -= 50;
+        // The last row stands 2 px above the design, 6 px clear of the ribbon.
         PageGrid g(GridOrder::fromColumns(columns), [](GridPlace p) {
-            return QPoint(SideLefts[std::size_t(p.column - 1)], p.row == 25 ? 1013 : 58 + 40 * (p.row - 1));
+            return QPoint(SideLefts[std::size_t(p.column - 1)], p.row == 25 ? 1011 : 58 + 40 * (p.row - 1));
         });
-        Cell problem = richTextCell({}, 0, 0, 160, 20);
+        Cell problem = richTextCell({}, 0, 0, SideBySidePage::CellWidth, 20);
         problem.font = {QStringLiteral("Arial"), 19, false, false};
         g.addRole(problem, byNumber(SideBySidePage::cellName));
-        const int separators[] = {176, 357, 536};
+        // Halfway between the widest problem a column prints and the next
+        // column, and ending 6 px above the bottom ribbon.
+        const int separators[] = {184, 364, 545};
         for (int s = 0; s < 3; ++s)
-            g.addRule(lineCell(numberedName("QRShape", s + 1), separators[s], 58, 1, 982, true, 1));
+            g.addRule(lineCell(numberedName("QRShape", s + 1), separators[s], 58, 1, 971, true, 1));
         return g;
     }();
     return grid;
+}
+
+
+// Where a right-aligned number's glyphs start; its cell's right edge when empty.
+qreal numberStart(const Cell& number) { return number.left + number.width - numberAdvance(number.text); }
+
+// Draws the result line under the widest of a slot's numbers, its result
+// included, and moves the sign (which starts the line) left when the
+// number beside it would come closer than a sign's gap.
+void placeSignAndLine(Page& column, int slot, const QString& result)
+{
+    const PageGrid& grid = columnGrid();
+    Cell& line = grid.cell(column, slot, ResultLine);
+    Cell& sign = grid.cell(column, slot, Sign);
+    const int right = rightEdge(slot);
+    const qreal beside = numberStart(grid.cell(column, slot, Second));
+    const qreal widest = std::min({beside, numberStart(grid.cell(column, slot, First)), right - numberAdvance(result)});
+    int left = std::min(line.left, int(std::floor(widest)) - 2);
+    left = std::min(left, int(std::floor(beside - SignGap - numberAdvance(sign.text))));
+    line.left = sign.left = left;
+    line.width = right - left;
+}
+
+// Lengthens a bracket's arm to reach past the longest of the numbers
+// written beside or under it; a short number keeps the design's arm.
+void fitArm(Cell& arm, const Cell& divisor, const QStringList& covered)
+{
+    qreal longest = 0;
+    for (const QString& text : covered)
+        longest = std::max(longest, numberAdvance(text));
+    const int reach = divisor.left + int(std::ceil(longest)) + ArmOverhang - arm.left;
+    arm.width = std::max(30, reach);
 }
 
 }
@@ -313,9 +366,14 @@ void fillRegion(Page& column, Region region, Operation op, const ProblemTable& t
         grid.cell(column, k, ResultLine).visible = true;
         grid.cell(column, k, BracketVertical).visible = division;
         grid.cell(column, k, BracketHorizontal).visible = division;
-        writeRightAligned(grid.cell(column, k, First), rightEdge(k), 50, row.first);
-        writeRightAligned(grid.cell(column, k, Second), rightEdge(k), 50, division ? QString() : row.second);
+        const int right = rightEdge(k);
+        writeRightAligned(grid.cell(column, k, First), right - (division ? DividendGap : 0), 50, row.first);
+        writeRightAligned(grid.cell(column, k, Second), right, 50, division ? QString() : row.second);
         grid.cell(column, k, Divisor).text = division ? row.second : QString();
+        grid.cell(column, k, Sign).top = grid.designed(k, Sign).top - (op == Operation::Carpma ? TimesLift : 0);
+        placeSignAndLine(column, k, row.result);
+        if (division)
+            fitArm(grid.cell(column, k, BracketHorizontal), grid.cell(column, k, Divisor), {row.second});
     }
 }
 
@@ -356,9 +414,13 @@ void composeColumnPage(Page& column, RegionStates& states, RegionSet requested, 
 
 void fillDivisionPage(Page& division, const ProblemTable& table)
 {
+    const PageGrid& grid = divisionGrid();
     for (int k = 1; k <= DivisionPage::SlotCount; ++k) {
-        divisionGrid().cell(division, k, Dividend).text = table.row(k).first;
-        divisionGrid().cell(division, k, DivisionDivisor).text = table.row(k).second;
+        grid.cell(division, k, Dividend).text = table.row(k).first;
+        grid.cell(division, k, DivisionDivisor).text = table.row(k).second;
+        // The arm covers the quotient of the answer key too, so it does not change length between the two.
+        fitArm(grid.cell(division, k, Horizontal), grid.cell(division, k, DivisionDivisor),
+               {table.row(k).second, table.row(k).result});
     }
 }
 

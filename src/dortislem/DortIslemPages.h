@@ -73,6 +73,8 @@ QString horizontalName(int slot);
 
 namespace SideBySidePage {
 constexpr int RowCount = 100;
+// Room for the longest problem a row prints ("..... + 9355 = 16167").
+constexpr int CellWidth = 166;
 QString cellName(int tableRow);
 }
 

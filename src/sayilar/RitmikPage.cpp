@@ -16,9 +16,10 @@ QString boxName(const GridSlot& s)
     return numberedName("QRRichText", 100 + 25 * (column - 5) + row);
 }
 
+// The last row stands 4 px above the design, so its boxes end 6 px clear of the ribbon.
 QPoint boxOrigin(GridPlace p)
 {
-    const int top = p.row == 1 ? 53 : p.row == 25 ? 1013 : 98 + 40 * (p.row - 2);
+    const int top = p.row == 1 ? 53 : p.row == 25 ? 1009 : 98 + 40 * (p.row - 2);
     return {10 + 70 * (p.column - 1), top};
 }
 

@@ -6,10 +6,10 @@ namespace {
 
 constexpr int ColumnLeft[4] = {12, 191, 372, 552};
 
-// The last row sits a little apart, a little higher under the first two columns.
+// The last row sits a little apart, level across the four columns.
 QPoint problemOrigin(GridPlace p)
 {
-    const int top = p.row < 25 ? 58 + 40 * (p.row - 1) : p.column <= 2 ? 1010 : 1013;
+    const int top = p.row < 25 ? 58 + 40 * (p.row - 1) : 1010;
     return {ColumnLeft[p.column - 1], top};
 }
 
@@ -26,9 +26,10 @@ PageGrid makeGrid()
         if (s.number == 6 || s.number == 95)
             c.height = 22;
     });
-    grid.addRule(lineCell(QStringLiteral("QRShape1"), 176, 58, 9, 982, true));
-    grid.addRule(lineCell(QStringLiteral("QRShape2"), 357, 58, 9, 982, true));
-    grid.addRule(lineCell(QStringLiteral("QRShape3"), 536, 58, 10, 982, true));
+    // The separators end 6 px above the bottom ribbon.
+    grid.addRule(lineCell(QStringLiteral("QRShape1"), 176, 58, 9, 975, true));
+    grid.addRule(lineCell(QStringLiteral("QRShape2"), 357, 58, 9, 975, true));
+    grid.addRule(lineCell(QStringLiteral("QRShape3"), 536, 58, 10, 975, true));
     return grid;
 }
 

@@ -1,5 +1,6 @@
 #include "DortIslemCatalogue.h"
 #include "DortIslemPages.h"
+#include "PageInk.h"
 #include "PageRenderer.h"
 #include "TestSupport.h"
 
@@ -24,6 +25,32 @@ ProblemTable numberedTable()
 }
 
 QRect at(const Cell& c) { return {c.left, c.top, c.width, c.height}; }
+
+// Where a cell's printed ink lies; an empty box when it prints none.
+QRectF inkOf(const Page& page, const QString& cell)
+{
+    QRectF box;
+    for (const Ink& i : pageInk(page))
+        if (i.cell == cell)
+            box |= i.box;
+    return box;
+}
+
+// Rows as wide as each kind prints them: placeholders wider than the
+// line, four-digit operands, five-digit results, three-digit divisors.
+ProblemTable wideTable()
+{
+    ProblemTable t = numberedTable();
+    const QStringList firsts{"5704", "* * * *", "9999", "* * *", "98765"};
+    const QStringList seconds{"* * * *", "4378", "999", "2513", "888"};
+    const QStringList results{"* * * * *", "12960", "99980001", "123", "111"};
+    for (int k = 1; k <= ProblemTable::RowCount; ++k) {
+        t.row(k).first = firsts[k % 5];
+        t.row(k).second = seconds[k % 5];
+        t.row(k).result = results[k % 5];
+    }
+    return t;
+}
 
 }
 
@@ -104,7 +131,7 @@ private slots:
                  QStringList({"QRShape57", "QRShape56", "QRRichText159", "QRRichText160"}));
         QCOMPARE(QStringList({dividendName(31), divisorName(35), answerName(35)}),
                  QStringList({"QRRichText311", "QRRichText320", "QRRichText355"}));
-        QCOMPARE(at(page.cell(dividendName(35))), QRect(600, 858, 70, 20));
+        QCOMPARE(at(page.cell(dividendName(35))), QRect(599, 858, 70, 20));
         QCOMPARE(at(page.cell(verticalName(35))), QRect(672, 858, 3, 50));
         QCOMPARE(at(page.cell(divisorName(35))), QRect(678, 858, 36, 20));
         QCOMPARE(at(page.cell(horizontalName(35))), QRect(675, 878, 30, 5));
@@ -120,10 +147,10 @@ private slots:
         QTest::newRow("row 24") << 24 << QPoint(191, 58);
         QTest::newRow("row 25") << 25 << QPoint(12, 458);
         QTest::newRow("row 40") << 40 << QPoint(12, 58);
-        QTest::newRow("row 50") << 50 << QPoint(191, 1013);
+        QTest::newRow("row 50") << 50 << QPoint(191, 1011);
         QTest::newRow("row 51") << 51 << QPoint(552, 618);
         QTest::newRow("row 90") << 90 << QPoint(372, 58);
-        QTest::newRow("row 100") << 100 << QPoint(552, 1013);
+        QTest::newRow("row 100") << 100 << QPoint(552, 1011);
     }
     void sideBySideRowsStandWhereTheColumnsSay()
     {
@@ -242,6 +269,50 @@ private slots:
         showColumnAnswers(page, numberedTable());
         QCOMPARE(at(page.cell(firstName(1))), QRect(x, y, 50, 20));
         QCOMPARE(at(page.cell(answerName(1))), QRect(x - 20, y + 46, 70, 20));
+    }
+
+    // The result line runs under the widest number, result included; the
+    // sign keeps clear of the number beside it; a bracket's arm reaches
+    // past its divisor (and quotient) by 4 px.
+    void linesSignsAndArmsFitTheirNumbers_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("lineWidth");
+        QTest::newRow("addition, 4-digit line") << int(Operation::Toplama) << 62;
+        QTest::newRow("multiplication, short line") << int(Operation::Carpma) << 30;
+        QTest::newRow("division in corners") << int(Operation::Bolme) << 35;
+    }
+    void linesSignsAndArmsFitTheirNumbers()
+    {
+        QFETCH(int, op);
+        QFETCH(int, lineWidth);
+        using namespace ColumnPage;
+        const ProblemTable t = wideTable();
+        Page page = makeColumnPage();
+        RegionStates states;
+        applyLineWidth(page, lineWidth, RegionSet::all());
+        composeColumnPage(page, states, RegionSet::all(), Operation(op), t, false);
+        showColumnAnswers(page, t);
+        for (int k = 1; k <= SlotCount; ++k) {
+            const QRectF line = inkOf(page, lineName(k)), sign = inkOf(page, signName(k));
+            const QString at = QStringLiteral("slot %1").arg(k);
+            for (const QString& number : {firstName(k), secondName(k), answerName(k)})
+                QVERIFY2(inkOf(page, number).isEmpty() || line.left() <= inkOf(page, number).left(), qPrintable(at));
+            const QRectF second = inkOf(page, secondName(k));
+            QVERIFY2(second.isEmpty() || sign.right() + 5 <= second.left(), qPrintable(at));
+            if (Operation(op) == Operation::Bolme)
+                QVERIFY2(inkOf(page, bracketHorizontalName(k)).right() >= inkOf(page, divisorName(k)).right() + 3,
+                         qPrintable(at));
+        }
+
+        Page division = makeDivisionPage();
+        fillDivisionPage(division, t);
+        showDivisionAnswers(division, t);
+        for (int k = 1; k <= DivisionPage::SlotCount; ++k) {
+            const qreal arm = inkOf(division, DivisionPage::horizontalName(k)).right();
+            for (const QString& covered : {DivisionPage::divisorName(k), DivisionPage::answerName(k)})
+                QVERIFY2(arm >= inkOf(division, covered).right() + 3, qPrintable(covered));
+        }
     }
 
     void divisionPageFillAndSpacing()

@@ -201,17 +201,17 @@ private slots:
         QTest::newRow("r1 c1") << 1 << 1 << "QRRichText1" << QRect(10, 53, 60, 20);
         QTest::newRow("r2 c1") << 2 << 1 << "QRRichText2" << QRect(10, 98, 60, 20);
         QTest::newRow("r24 c1") << 24 << 1 << "QRRichText24" << QRect(10, 978, 60, 20);
-        QTest::newRow("r25 c1") << 25 << 1 << "QRRichText25" << QRect(10, 1013, 60, 20);
+        QTest::newRow("r25 c1") << 25 << 1 << "QRRichText25" << QRect(10, 1009, 60, 20);
         QTest::newRow("r1 c2") << 1 << 2 << "QRRichText26" << QRect(80, 53, 60, 20);
-        QTest::newRow("r25 c2") << 25 << 2 << "QRRichText50" << QRect(80, 1013, 60, 20);
+        QTest::newRow("r25 c2") << 25 << 2 << "QRRichText50" << QRect(80, 1009, 60, 20);
         QTest::newRow("r1 c3") << 1 << 3 << "QRRichText90" << QRect(150, 53, 60, 20);
         QTest::newRow("r10 c3") << 10 << 3 << "QRRichText99" << QRect(150, 418, 60, 20);
         QTest::newRow("r11 c3") << 11 << 3 << "QRRichText75" << QRect(150, 458, 60, 20);
-        QTest::newRow("r25 c3") << 25 << 3 << "QRRichText89" << QRect(150, 1013, 60, 20);
+        QTest::newRow("r25 c3") << 25 << 3 << "QRRichText89" << QRect(150, 1009, 60, 20);
         QTest::newRow("r1 c4") << 1 << 4 << "QRRichText74" << QRect(220, 53, 60, 20);
         QTest::newRow("r15 c4") << 15 << 4 << "QRRichText51" << QRect(220, 618, 60, 20);
         QTest::newRow("r16 c4") << 16 << 4 << "QRRichText60" << QRect(220, 658, 60, 20);
-        QTest::newRow("r25 c4") << 25 << 4 << "QRRichText100" << QRect(220, 1013, 60, 20);
+        QTest::newRow("r25 c4") << 25 << 4 << "QRRichText100" << QRect(220, 1009, 60, 20);
         QTest::newRow("r1 c10") << 1 << 10 << "QRRichText226" << QRect(640, 53, 60, 20);
     }
     void boxes()

@@ -119,13 +119,13 @@ private slots:
         QTest::newRow("99") << 99 << QRect(372, 418, 160, 20);
         QTest::newRow("75 after 99") << 75 << QRect(372, 458, 160, 20);
         QTest::newRow("88 two px left") << 88 << QRect(370, 978, 160, 20);
-        QTest::newRow("89 last row, right half") << 89 << QRect(372, 1013, 160, 20);
+        QTest::newRow("89 last row, right half") << 89 << QRect(372, 1010, 160, 20);
         QTest::newRow("74 top of column 4") << 74 << QRect(552, 58, 160, 20);
         QTest::newRow("61") << 61 << QRect(552, 578, 160, 20);
         QTest::newRow("51 between 61 and 60") << 51 << QRect(552, 618, 160, 20);
         QTest::newRow("60") << 60 << QRect(552, 658, 160, 20);
         QTest::newRow("52") << 52 << QRect(552, 978, 160, 20);
-        QTest::newRow("100") << 100 << QRect(552, 1013, 160, 20);
+        QTest::newRow("100") << 100 << QRect(552, 1010, 160, 20);
     }
     void cellPositions()
     {
@@ -152,7 +152,7 @@ private slots:
 
         const Page page = romenPage();
         const struct { const char* name; QRect rect; } rules[] = {
-            {"QRShape1", {176, 58, 9, 982}}, {"QRShape2", {357, 58, 9, 982}}, {"QRShape3", {536, 58, 10, 982}}};
+            {"QRShape1", {176, 58, 9, 975}}, {"QRShape2", {357, 58, 9, 975}}, {"QRShape3", {536, 58, 10, 975}}};
         for (const auto& rule : rules) {
             const Cell& c = page.cell(QString::fromLatin1(rule.name));
             QCOMPARE(c.kind, CellKind::Line);

@@ -1,0 +1,212 @@
+#include "InkCheck.h"
+#include "Page.h"
+#include "RandomSource.h"
+#include "Startup.h"
+#include "SweepDialogs.h"
+#include "SweepSupport.h"
+#include "VelnorForm.h"
+
+#include <QComboBox>
+#include <QSet>
+#include <functional>
+
+namespace {
+
+const QString Teacher = QStringLiteral("Ayşe Öğretmen Çağlar İnce");
+
+// Called after every sheet with a description of the options that made it.
+using Check = std::function<void(const QString& options)>;
+
+// One page a window prints and how a teacher makes sheets on it: the
+// window's actions, calling `check` after each sheet. A new window adds
+// its pages here.
+struct PageKind {
+    const char* window;
+    const char* page;
+    const char* name;
+    std::function<void(Sweep::User&, const Check&)> sheets;
+};
+
+// Every option combination of the four-operations window is swept, so a
+// few seeds each reach its widest numbers.
+constexpr int FourOpsSeeds = 3;
+
+// Generates one sheet per seed with the window's current options.
+void eachSeed(Sweep::User& user, const Check& check, const QString& options, int seeds = FourOpsSeeds)
+{
+    for (int s = 0; s < seeds; ++s) {
+        RandomSource::process().seed(Sweep::seedAt(s));
+        if (user.click(QStringLiteral("ButtonHazirla")))
+            check(QStringLiteral("%1, seed %2").arg(options).arg(Sweep::seedAt(s)));
+    }
+}
+
+// Every item of a combo in turn; only the one shown when it is disabled.
+void eachItem(Sweep::User& user, const QString& combo, const std::function<void(const QString&)>& then)
+{
+    auto* box = user.control<QComboBox>(combo);
+    if (!user.usable(box)) {
+        then(box->currentText());
+        return;
+    }
+    for (const QString& item : user.items(combo))
+        if (user.choose(combo, item))
+            then(item);
+}
+
+const QString FourOps = QStringLiteral("FormVelnorAltAltaTamSayfa");
+
+// Every operation, kind and setting pair the four-operations combos offer,
+// with one layout; `more` picks spacings and parts and makes the sheets.
+void fourOpsSettings(Sweep::User& user, const QString& layout, const std::function<void(const QString&)>& more)
+{
+    eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& op) {
+        eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& kind) {
+            if (!user.choose(QStringLiteral("ComboBox6"), layout))
+                return;
+            auto seconds = [&](const QString& first) {
+                if (!user.usable(user.control<QWidget>(QStringLiteral("ComboBox4"))))
+                    return more(QStringLiteral("%1 / %2 '%3'").arg(op, kind, first));
+                eachItem(user, QStringLiteral("ComboBox4"), [&](const QString& second) {
+                    more(QStringLiteral("%1 / %2 '%3' '%4'").arg(op, kind, first, second));
+                });
+            };
+            // The second setting's own list, then each list a first setting refills.
+            seconds(QString());
+            if (user.usable(user.control<QWidget>(QStringLiteral("ComboBox3"))))
+                eachItem(user, QStringLiteral("ComboBox3"), seconds);
+        });
+    });
+}
+
+// Sheets with the current options, and each again with its answers where offered.
+void sheetsWithAnswers(Sweep::User& user, const Check& check, const QString& options)
+{
+    eachSeed(user, [&](const QString& at) {
+        check(at);
+        if (user.click(QStringLiteral("ButtonCevap")))
+            check(at + QStringLiteral(", answers"));
+    }, options);
+}
+
+const QVector<PageKind>& pageKinds()
+{
+    static const QVector<PageKind> kinds{
+        {"FormVelnorAltAltaTamSayfa", "QuickRep1", "four operations, column page",
+         [](Sweep::User& user, const Check& check) {
+             fourOpsSettings(user, QStringLiteral("Alt alta işlem"), [&](const QString& options) {
+                 eachItem(user, QStringLiteral("ComboBox7"), [&](const QString& spacing) {
+                     eachItem(user, QStringLiteral("ComboBox8"), [&](const QString& part) {
+                         // A whole-page division sheet goes to the division page.
+                         if (options.startsWith(QStringLiteral("Bölme")) && part == QStringLiteral("Tüm Sayfaya Hazırla"))
+                             return;
+                         sheetsWithAnswers(user, check, QStringLiteral("%1, %2, %3").arg(options, spacing, part));
+                     });
+                 });
+             });
+         }},
+        {"FormVelnorAltAltaTamSayfa", "QuickRep2", "four operations, division page",
+         [](Sweep::User& user, const Check& check) {
+             fourOpsSettings(user, QStringLiteral("Alt alta işlem"), [&](const QString& options) {
+                 if (!options.startsWith(QStringLiteral("Bölme")))
+                     return;
+                 eachItem(user, QStringLiteral("ComboBox7"), [&](const QString& spacing) {
+                     if (!user.choose(QStringLiteral("ComboBox8"), QStringLiteral("Tüm Sayfaya Hazırla")))
+                         return;
+                     sheetsWithAnswers(user, check, QStringLiteral("%1, %2").arg(options, spacing));
+                 });
+             });
+         }},
+        {"FormVelnorAltAltaTamSayfa", "QuickRepYanyana", "four operations, side-by-side page",
+         [](Sweep::User& user, const Check& check) {
+             fourOpsSettings(user, QStringLiteral("Yan yana işlem"),
+                             [&](const QString& options) { eachSeed(user, check, options); });
+         }},
+        {"FormVelnorRomen", "QuickRepSayilar", "Roman numerals",
+         [](Sweep::User& user, const Check& check) {
+             eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& largest) {
+                 eachSeed(user, check, QStringLiteral("largest %1").arg(largest), Sweep::seedCount());
+             });
+         }},
+        {"FormVelnorRitmik", "QuickRepSayilar", "rhythmic counting",
+         [](Sweep::User& user, const Check& check) {
+             for (int m = 1; m <= 10; ++m)
+                 user.check(QStringLiteral("CheckBox%1").arg(m), true);
+             // The widest numbers the edits take, and a narrow range.
+             for (const auto& [smallest, largest] : {std::pair{"0", "9999"}, {"99", "9999"}, {"0", "100"}}) {
+                 user.type(QStringLiteral("Edit3"), QString::fromLatin1(smallest));
+                 user.type(QStringLiteral("Edit4"), QString::fromLatin1(largest));
+                 eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& direction) {
+                     eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& format) {
+                         eachSeed(user, check,
+                                  QStringLiteral("%1..%2, %3, %4").arg(QString::fromLatin1(smallest),
+                                                                      QString::fromLatin1(largest), direction, format),
+                                  Sweep::seedCountForWideSweeps());
+                     });
+                 });
+             }
+         }},
+        {"FormVelnorSaat", "QuickRepSayilar", "clocks",
+         [](Sweep::User& user, const Check& check) {
+             for (int bits = 0; bits < 32; ++bits) {
+                 for (int b = 0; b < 5; ++b)
+                     user.check(QStringLiteral("CheckBox%1").arg(b + 1), bits & (1 << b));
+                 eachSeed(user, check, QStringLiteral("options %1").arg(bits), 2);
+             }
+         }},
+    };
+    return kinds;
+}
+
+}
+
+// On every page every window prints, for the sheets each option makes:
+// no text touches text or a line, and every problem keeps clear of the ribbons.
+class TestPageInk : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPageKindPrintsClean_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < pageKinds().size(); ++i)
+            QTest::newRow(pageKinds()[i].name) << i;
+    }
+    void everyPageKindPrintsClean()
+    {
+        QFETCH(int, index);
+        const PageKind& kind = pageKinds()[index];
+        ScriptedSeams seams;
+        SweepDialogs dialogs;
+        Dialogs::install(&dialogs);
+        WindowSet windows;
+        VelnorForm* form = windows.find(QString::fromLatin1(kind.window));
+        QVERIFY(form);
+        Page* page = form->page(QString::fromLatin1(kind.page));
+        QVERIFY(page);
+        Sweep::User user(*form);
+        QVERIFY(user.type(QStringLiteral("Edit1"), Teacher));
+
+        // Each fault once, with the first options that showed it.
+        QStringList faults;
+        QSet<QString> seen;
+        int sheets = 0;
+        kind.sheets(user, [&](const QString& options) {
+            ++sheets;
+            for (const QString& fault : inkFaults(*page)) {
+                if (seen.contains(fault))
+                    continue;
+                seen.insert(fault);
+                faults << fault + QStringLiteral("  (") + options + QLatin1Char(')');
+            }
+        });
+        QVERIFY(sheets > 0);
+        // The first faults in full (VELNOR_INK_SHOW=N for more), each on its own line.
+        const int shown = qEnvironmentVariableIntValue("VELNOR_INK_SHOW") > 0 ? qEnvironmentVariableIntValue("VELNOR_INK_SHOW") : 20;
+        for (const QString& fault : faults.mid(0, shown))
+            qInfo("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults over %2 sheets").arg(faults.size()).arg(sheets)));
+    }
+};
+
+QTEST_MAIN(TestPageInk)
+#include "tst_page_ink.moc"
