@@ -66,7 +66,8 @@ TFormTikkal::TFormTikkal()
     Edit1->setText(QStringLiteral("0"));
     Edit2 = addEdit(QStringLiteral("Edit2"), {72, 152}, 25);
     Edit2->setText(QStringLiteral("1"));
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {104, 152}, 33, tikkalPaces(), -1);
+    // Wide enough to show "10" beside the arrow.
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {104, 152}, 38, tikkalPaces(), -1);
     ComboBox1->setCurrentIndex(ComboBox1->findText(QStringLiteral("7")));
 
     auto group = [this](const char* name, const QString& title, QRect at) {

@@ -70,7 +70,7 @@ TZundra::TZundra()
     addBevel(QStringLiteral("Bevel6"), {8, 246, 129, 75});
     Label10 = addLabel(QStringLiteral("Label10"), QStringLiteral("Cevap:"), {16, 256});
     Label10->setFont(comic);
-    EditSonuc = addEdit(QStringLiteral("EditSonuc"), {56, 256}, 70);
+    EditSonuc = addEdit(QStringLiteral("EditSonuc"), {60, 256}, 66);
     EditSonuc->setFont(windowFont(QStringLiteral("Verdana"), 11, true));
     ButtonTamam = addButton(QStringLiteral("ButtonTamam"), QStringLiteral("Tamam"), {16, 288, 110, 21});
     ButtonTamam->setFont(comic);

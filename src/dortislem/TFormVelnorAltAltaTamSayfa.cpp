@@ -53,14 +53,15 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
     boldLabel("Label10", "Sayfa", {8, 139});
 
     ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 160, Cat::operations(), -1);
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 63}, 160, {}, -1);
+    // Wide enough for "İleri seviye bölme (3-4-5. sınıf)".
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 63}, 176, {}, -1);
     ComboBox2->setMaxVisibleItems(10);
     ComboBox6 = addCombo(QStringLiteral("ComboBox6"), {64, 87}, 160, Cat::layouts(), 0);
     ComboBox7 = addCombo(QStringLiteral("ComboBox7"), {64, 111}, 160, Cat::spacings(), 0);
     ComboBox7->setToolTip(QStringLiteral("Alıştırmalar arası boşluk bırakmak için."));
     ComboBox8 = addCombo(QStringLiteral("ComboBox8"), {64, 135}, 160, Cat::pageParts(), 0);
     ComboBox8->setToolTip(QStringLiteral("Bir sayfada birden fazla alıştırma hazırlayabilirsiniz."));
-    addBevel(QStringLiteral("Bevel1"), {239, 39, 225, 91});
+    addBevel(QStringLiteral("Bevel1"), {245, 39, 219, 91});
     Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Soru 1:"), {252, 50});
     Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("Soru 2:"), {252, 80});
     ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {416, 44}, 42, {}, -1);

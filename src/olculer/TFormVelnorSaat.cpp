@@ -18,7 +18,7 @@ TFormVelnorSaat::TFormVelnorSaat()
     CheckBox2 = option(QStringLiteral("CheckBox2"), QStringLiteral("Yarım saat"), {30, 62});
     CheckBox3 = option(QStringLiteral("CheckBox3"), QStringLiteral("Çeyrek saat"), {30, 85});
     CheckBox4 = option(QStringLiteral("CheckBox4"), QStringLiteral("5'er dakika"), {30, 108});
-    CheckBox5 = option(QStringLiteral("CheckBox5"), QStringLiteral("24'lük olabilir"), {8, 139});
+    CheckBox5 = option(QStringLiteral("CheckBox5"), QStringLiteral("24'lük olabilir"), {8, 135});
     // The caption stands to the left of this box.
     CheckBox5->setLayoutDirection(Qt::RightToLeft);
     CheckBox1->setChecked(true);

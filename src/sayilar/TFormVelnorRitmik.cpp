@@ -8,7 +8,7 @@
 namespace {
 const char* const StepCaptions[11] = {"",       "1'er",  "2'şer", "3'er", "4'er", "5'er",
                                       "6'şar", "7'şer", "8'er",  "9'ar", "10'ar"};
-const QPoint StepPlaces[11] = {{},        {32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 127},
+const QPoint StepPlaces[11] = {{},        {32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 131},
                                {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
 
 const Choices<RitmikDirection>& directions()

@@ -27,7 +27,7 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .panel2Caption = QStringLiteral("Yayın tarihi: 23/01/2010"), .copiesLabel = LongCopiesLabel,
         .generateEnabledAtStart = true,
         .teacherAt = {{8, 160}, {60, 162}}, .dateAt = {{8, 185}, {60, 186}}, .editWidth = 135,
-        .copiesAt = {{8, 212}, {160, 213}}, .copiesWidth = 35,
+        .copiesAt = {{8, 212}, {150, 213}}, .copiesWidth = 45,
         .generate = {15, 237, 75, 25}, .preview = {100, 237, 45, 25}, .print = {151, 237, 45, 25},
         .panel2 = {10, 268, 185, 17}};
     rows[std::size_t(FrameRow::Romen)] = {
@@ -43,8 +43,8 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .client = {209, 395}, .panel2Caption = QStringLiteral("Yayın tarihi: 22/01/2010"),
         .copiesLabel = LongCopiesLabel, .generateEnabledAtStart = true,
         .editLabelFont = CellFont{QStringLiteral("Comic Sans MS"), 13, true, false},
-        .teacherAt = {{15, 265}, {60, 266}}, .dateAt = {{15, 289}, {60, 290}}, .editWidth = 140,
-        .copiesAt = {{13, 322}, {135, 317}}, .copiesWidth = 60,
+        .teacherAt = {{15, 265}, {64, 266}}, .dateAt = {{15, 289}, {64, 290}}, .editWidth = 136,
+        .copiesAt = {{13, 322}, {142, 317}}, .copiesWidth = 60,
         .generate = {15, 341, 75, 25}, .preview = {98, 341, 50, 25}, .print = {155, 341, 50, 25},
         .panel2 = {15, 373, 179, 17}};
     rows[std::size_t(FrameRow::Sayilar)] = {
