@@ -156,9 +156,9 @@ const PageGrid& sideBySideGrid()
 // Where a right-aligned number's glyphs start; its cell's right edge when empty.
 qreal numberStart(const Cell& number) { return number.left + number.width - numberAdvance(number.text); }
 
-// Draws the result line under the widest of a slot's numbers, its result
-// included, and moves the sign (which starts the line) left when the
-// number beside it would come closer than a sign's gap.
+// Moves the sign left when the number beside it would come closer than a
+// sign's gap, and draws the result line from the sign or from under the
+// widest of the slot's numbers, its result included, whichever is further left.
 void placeSignAndLine(Page& column, int slot, const QString& result)
 {
     const PageGrid& grid = columnGrid();
@@ -167,10 +167,9 @@ void placeSignAndLine(Page& column, int slot, const QString& result)
     const int right = rightEdge(slot);
     const qreal beside = numberStart(grid.cell(column, slot, Second));
     const qreal widest = std::min({beside, numberStart(grid.cell(column, slot, First)), right - numberAdvance(result)});
-    int left = std::min(line.left, int(std::floor(widest)) - 2);
-    left = std::min(left, int(std::floor(beside - SignGap - numberAdvance(sign.text))));
-    line.left = sign.left = left;
-    line.width = right - left;
+    sign.left = std::min(sign.left, int(std::floor(beside - SignGap - numberAdvance(sign.text))));
+    line.left = std::min({line.left, sign.left, int(std::floor(widest)) - 2});
+    line.width = right - line.left;
 }
 
 // Lengthens a bracket's arm to reach past the longest of the numbers
