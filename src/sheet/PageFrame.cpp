@@ -7,8 +7,10 @@ FramePlacement framePlacement(FrameKind kind)
     switch (kind) {
     case FrameKind::ClocksRoman:
         return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1036, 714, 32}, 1065, {55, 408, 592}};
+    // The footer stands 2 px below the design on these two, where the
+    // ribbon's ink reaches down to the footer's top.
     case FrameKind::Rhythmic:
-        return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1032, 714, 32}, 1060, {55, 408, 592}};
+        return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1032, 714, 32}, 1062, {55, 408, 592}};
     case FrameKind::NumbersUnits:
         return {Margins::Standard, 0, {40, 424, 568}, {8, 22, 713, 25}, {0, 1032, 713, 33}, 1064, {56, 408, 592}};
     case FrameKind::FourOpsColumn:
@@ -16,7 +18,7 @@ FramePlacement framePlacement(FrameKind kind)
     case FrameKind::FourOpsDivision:
         return {Margins::Standard, 0, {40, 424, 568}, {0, 20, 721, 25}, {0, 1020, 713, 33}, 1055, {56, 408, 592}};
     case FrameKind::FourOpsSideBySide:
-        return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1032, 714, 32}, 1060, {55, 408, 592}};
+        return {Margins::Standard, 0, {40, 425, 565}, {8, 22, 713, 25}, {0, 1032, 714, 32}, 1062, {55, 408, 592}};
     case FrameKind::FractionsDecimals:
         return {Margins::NarrowLeft, 0, {50, 434, 578}, {30, 22, 721, 25}, {24, 1032, 713, 33}, 1064, {80, 432, 616}};
     case FrameKind::Sudoku:

@@ -176,7 +176,7 @@ private slots:
         row("FormVelnorSaat", "QuickRepSayilar", clocks);
         row("FormVelnorRomen", "QuickRepSayilar", clocks);
         row("FormVelnorRitmik", "QuickRepSayilar",
-            {{40, 425, 565}, 0, {8, 22, 713, 25}, {0, 1032, 714, 32}, {1060, 55, 408, 592}});
+            {{40, 425, 565}, 0, {8, 22, 713, 25}, {0, 1032, 714, 32}, {1062, 55, 408, 592}});
         row("FormVelnorSayilar", "QuickRepSayilar", numbers);
         row("FormVelnorOlculer", "QuickRepSayilar", numbers);
         row("FormVelnorAltAltaTamSayfa", "QuickRep1",
@@ -185,7 +185,7 @@ private slots:
         row("FormVelnorAltAltaTamSayfa", "QuickRep2",
             {{40, 424, 568}, 0, {0, 20, 721, 25}, {0, 1020, 713, 33}, {1055, 56, 408, 592}});
         row("FormVelnorAltAltaTamSayfa", "QuickRepYanyana",
-            {{40, 425, 565}, 0, {8, 22, 713, 25}, {0, 1032, 714, 32}, {1060, 55, 408, 592}},
+            {{40, 425, 565}, 0, {8, 22, 713, 25}, {0, 1032, 714, 32}, {1062, 55, 408, 592}},
             {"QRImage5", "QRImage6", "QRLabel63"});
         row("FormVelnorKesir", "QuickRep1", fractions);
         row("FormVelnorKesirAlistirma", "QuickRep1", fractions);
