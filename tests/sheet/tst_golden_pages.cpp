@@ -1,0 +1,111 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+// One reference picture per page kind, so a change that moves ink on paper
+// shows up here. To take new references on purpose, after looking at the
+// new pages: VELNOR_GOLDEN_UPDATE=1 ctest -R tst_golden_pages
+namespace {
+
+const QString FourOps = QStringLiteral("FormVelnorAltAltaTamSayfa");
+const QString Teacher = QStringLiteral("Ayşe Öğretmen Çağlar İnce");
+
+// Grey levels two renderings may differ by without it counting: antialiased
+// edges of the same glyph land a little differently between builds.
+constexpr int GreyTolerance = 48;
+// Pixels that may differ by more: a few edge pixels, far fewer than one moved digit.
+constexpr int DifferentPixelsAllowed = 60;
+
+QStringList fourOps(const QStringList& choices, const QString& page, bool answers = false)
+{
+    QStringList actions{"type", FourOps + ".Edit1", Teacher};
+    for (int i = 0; i + 1 < choices.size(); i += 2)
+        actions << "choose" << FourOps + QLatin1Char('.') + choices[i] << choices[i + 1];
+    actions << "answer" << "yes" << "click" << FourOps + ".ButtonHazirla";
+    if (answers)
+        actions << "click" << FourOps + ".ButtonCevap";
+    return actions << "export" << FourOps + QLatin1Char('.') + page;
+}
+
+QStringList single(const QString& window, const QStringList& choices)
+{
+    return QStringList{"type", window + ".Edit1", Teacher} + choices
+        + QStringList{"click", window + ".ButtonHazirla", "export", window + ".QuickRepSayilar"};
+}
+
+}
+
+class TestGoldenPages : public QObject {
+    Q_OBJECT
+private slots:
+    void pageMatchesItsReference_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("column-missing-operand")
+            << fourOps({"ComboBox1", "Toplama", "ComboBox2", "Verilmeyenli Toplama", "ComboBox3", "4", "ComboBox4", "4"},
+                       "QuickRep1");
+        QTest::newRow("column-multiplication-answers")
+            << fourOps({"ComboBox1", "Çarpma", "ComboBox2", "Çok basamaklı sayılarla eldeli", "ComboBox3", "4"},
+                       "QuickRep1", true);
+        QTest::newRow("column-division-corner")
+            << fourOps({"ComboBox1", "Bölme", "ComboBox2", "İleri seviye bölme (3-4-5. sınıf)", "ComboBox4", "3",
+                        "ComboBox8", "Sol Üst Köşeye Hazırla"},
+                       "QuickRep1");
+        QTest::newRow("division-page")
+            << fourOps({"ComboBox1", "Bölme", "ComboBox2", "İleri seviye bölme (3-4-5. sınıf)", "ComboBox4", "3"},
+                       "QuickRep2", true);
+        QTest::newRow("side-by-side")
+            << fourOps({"ComboBox1", "Toplama", "ComboBox2", "Verilmeyenli Toplama", "ComboBox3", "4", "ComboBox4", "4",
+                        "ComboBox6", "Yan yana işlem"},
+                       "QuickRepYanyana");
+        QTest::newRow("roman") << single("FormVelnorRomen", {"choose", "FormVelnorRomen.ComboBox1", "20"});
+        QTest::newRow("rhythm") << single("FormVelnorRitmik", {"check", "FormVelnorRitmik.CheckBox7", "on", "type",
+                                                               "FormVelnorRitmik.Edit4", "9999"});
+        QTest::newRow("clocks") << single("FormVelnorSaat", {"check", "FormVelnorSaat.CheckBox4", "on", "check",
+                                                             "FormVelnorSaat.CheckBox5", "on"});
+    }
+    void pageMatchesItsReference()
+    {
+        QFETCH(QStringList, actions);
+        const QString kind = QString::fromLatin1(QTest::currentDataTag());
+        QTemporaryDir dir;
+        const QString made = dir.filePath(kind + QStringLiteral(".png"));
+        const BatchRun run = runBatch(QStringList{"--seed", "12", "--date", "2026-03-14"} + actions + QStringList{made});
+        QVERIFY2(run.code == 0, qPrintable(run.reason));
+        const QImage page = QImage(made).convertToFormat(QImage::Format_Grayscale8);
+        const QString reference = QStringLiteral(VELNOR_GOLDEN_DIR "/") + kind + QStringLiteral(".png");
+        if (qEnvironmentVariableIntValue("VELNOR_GOLDEN_UPDATE") == 1) {
+            QVERIFY(page.save(reference));
+            QSKIP("reference taken anew");
+        }
+        const QImage expected(reference);
+        QVERIFY2(!expected.isNull(), qPrintable(QStringLiteral("no reference ") + reference));
+        QCOMPARE(page.size(), expected.size());
+        const QImage grey = expected.convertToFormat(QImage::Format_Grayscale8);
+        int different = 0;
+        QRect where;
+        for (int y = 0; y < page.height(); ++y) {
+            const uchar* a = page.constScanLine(y);
+            const uchar* b = grey.constScanLine(y);
+            for (int x = 0; x < page.width(); ++x) {
+                if (std::abs(int(a[x]) - int(b[x])) > GreyTolerance) {
+                    ++different;
+                    where |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY2(different <= DifferentPixelsAllowed,
+                 qPrintable(QStringLiteral("%1 pixels differ, within %2,%3 %4x%5")
+                                .arg(different)
+                                .arg(where.x())
+                                .arg(where.y())
+                                .arg(where.width())
+                                .arg(where.height())));
+    }
+};
+
+QTEST_MAIN(TestGoldenPages)
+#include "tst_golden_pages.moc"
