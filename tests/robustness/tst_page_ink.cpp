@@ -27,16 +27,17 @@ struct PageKind {
     std::function<void(Sweep::User&, const Check&)> sheets;
 };
 
-// Every option combination of the four-operations window is swept, so a
-// few seeds each reach its widest numbers.
-constexpr int FourOpsSeeds = 3;
+// The windows with many options are swept over every combination, so a
+// few seeds each reach their widest numbers.
+constexpr int SeedsPerCombination = 3;
 
 // Generates one sheet per seed with the window's current options.
-void eachSeed(Sweep::User& user, const Check& check, const QString& options, int seeds = FourOpsSeeds)
+void eachSeed(Sweep::User& user, const Check& check, const QString& options, int seeds = SeedsPerCombination,
+              const QString& generate = QStringLiteral("ButtonHazirla"))
 {
     for (int s = 0; s < seeds; ++s) {
         RandomSource::process().seed(Sweep::seedAt(s));
-        if (user.click(QStringLiteral("ButtonHazirla")))
+        if (user.click(generate))
             check(QStringLiteral("%1, seed %2").arg(options).arg(Sweep::seedAt(s)));
     }
 }
@@ -87,6 +88,19 @@ void sheetsWithAnswers(Sweep::User& user, const Check& check, const QString& opt
         if (user.click(QStringLiteral("ButtonCevap")))
             check(at + QStringLiteral(", answers"));
     }, options);
+}
+
+// Every chain of items the two fraction windows' three combos offer.
+void fractionSheets(Sweep::User& user, const Check& check)
+{
+    eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& first) {
+        eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& second) {
+            eachItem(user, QStringLiteral("ComboBox3"), [&](const QString& third) {
+                eachSeed(user, check, QStringLiteral("%1 / %2 / %3").arg(first, second, third), SeedsPerCombination,
+                         QStringLiteral("ButtonKesirHazirla"));
+            });
+        });
+    });
 }
 
 const QVector<PageKind>& pageKinds()
@@ -154,6 +168,8 @@ const QVector<PageKind>& pageKinds()
                  eachSeed(user, check, QStringLiteral("options %1").arg(bits), 2);
              }
          }},
+        {"FormVelnorKesir", "QuickRep1", "fraction operations", fractionSheets},
+        {"FormVelnorKesirAlistirma", "QuickRep1", "fraction exercises", fractionSheets},
     };
     return kinds;
 }
