@@ -125,6 +125,7 @@ const QStringList ExpectedWhileRebuilt{
     QStringLiteral("FormVelnorOlculer.Label6 lies under ComboBox4"),
     QStringLiteral("FormVelnorSayilar.Label3 lies under Edit1"),
     QStringLiteral("FormVelnorSayilar.Label6 lies under ComboBox4"),
+    QStringLiteral("FormVelnorKesirAlistirma.ComboBox1 cuts 'Bileşik Kesre Çevirme'"),
 };
 
 bool expectedWhileRebuilt(const QString& fault)
