@@ -90,17 +90,20 @@ void sheetsWithAnswers(Sweep::User& user, const Check& check, const QString& opt
     }, options);
 }
 
-// Every chain of items the two fraction windows' three combos offer.
-void fractionSheets(Sweep::User& user, const Check& check)
+// Every chain of items a window's combos offer, in the order a teacher
+// picks them (each choice may refill the next combo), then the sheets.
+std::function<void(Sweep::User&, const Check&)> comboChain(const QStringList& combos, const QString& generate)
 {
-    eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& first) {
-        eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& second) {
-            eachItem(user, QStringLiteral("ComboBox3"), [&](const QString& third) {
-                eachSeed(user, check, QStringLiteral("%1 / %2 / %3").arg(first, second, third), SeedsPerCombination,
-                         QStringLiteral("ButtonKesirHazirla"));
+    return [combos, generate](Sweep::User& user, const Check& check) {
+        std::function<void(int, const QString&)> from = [&](int i, const QString& options) {
+            if (i == combos.size())
+                return eachSeed(user, check, options, SeedsPerCombination, generate);
+            eachItem(user, combos[i], [&](const QString& item) {
+                from(i + 1, options.isEmpty() ? item : options + QStringLiteral(" / ") + item);
             });
-        });
-    });
+        };
+        from(0, QString());
+    };
 }
 
 const QVector<PageKind>& pageKinds()
@@ -168,8 +171,12 @@ const QVector<PageKind>& pageKinds()
                  eachSeed(user, check, QStringLiteral("options %1").arg(bits), 2);
              }
          }},
-        {"FormVelnorKesir", "QuickRep1", "fraction operations", fractionSheets},
-        {"FormVelnorKesirAlistirma", "QuickRep1", "fraction exercises", fractionSheets},
+        {"FormVelnorKesir", "QuickRep1", "fraction operations",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
+        {"FormVelnorKesirAlistirma", "QuickRep1", "fraction exercises",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
+        {"FormVelnorOlculer", "QuickRepSayilar", "measures",
+         comboChain({"ComboBox1", "ComboBox5", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
     };
     return kinds;
 }

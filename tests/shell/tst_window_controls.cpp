@@ -121,8 +121,6 @@ void dropDownFaults(QWidget* form, QStringList& faults)
 // rows are theirs to change): known and reported, not failed on. Remove an
 // entry when its window lands with the fault mended.
 const QStringList ExpectedWhileRebuilt{
-    QStringLiteral("FormVelnorOlculer.Label3 lies under Edit1"),
-    QStringLiteral("FormVelnorOlculer.Label6 lies under ComboBox4"),
     QStringLiteral("FormVelnorSayilar.Label3 lies under Edit1"),
     QStringLiteral("FormVelnorSayilar.Label6 lies under ComboBox4"),
     QStringLiteral("FormVelnorKesirAlistirma.ComboBox1 cuts 'Bileşik Kesre Çevirme'"),
