@@ -44,11 +44,11 @@ TFormVelnorKesirAlistirma::TFormVelnorKesirAlistirma()
 {
     RandomSource::process().randomize();
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 42});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {66, 38}, 126, sheetKinds(), -1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {60, 38}, 132, sheetKinds(), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), {8, 65});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {66, 61}, 126, QStringList(), -1);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 61}, 132, QStringList(), -1);
     addLabel(QStringLiteral("Label5"), QStringLiteral("Sütun :"), {8, 88});
-    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {66, 84}, 126, columns(), 1);
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {60, 84}, 132, columns(), 1);
     ComboBox2->setEnabled(false);
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
     onChoose(ComboBox2, [this] { ComboBox2Change(); });

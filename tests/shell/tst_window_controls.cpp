@@ -117,23 +117,6 @@ void dropDownFaults(QWidget* form, QStringList& faults)
     }
 }
 
-// Faults of the windows being rebuilt elsewhere right now (their frame
-// rows are theirs to change): known and reported, not failed on. Remove an
-// entry when its window lands with the fault mended.
-const QStringList ExpectedWhileRebuilt{
-    QStringLiteral("FormVelnorSayilar.Label3 lies under Edit1"),
-    QStringLiteral("FormVelnorSayilar.Label6 lies under ComboBox4"),
-    QStringLiteral("FormVelnorKesirAlistirma.ComboBox1 cuts 'Bileşik Kesre Çevirme'"),
-};
-
-bool expectedWhileRebuilt(const QString& fault)
-{
-    for (const QString& known : ExpectedWhileRebuilt)
-        if (fault.startsWith(known))
-            return true;
-    return false;
-}
-
 }
 
 // Every caption and combo item readable in full, with the fonts the windows
@@ -165,16 +148,9 @@ private slots:
             }
             form->hide();
         }
-        QStringList unexpected;
-        for (const QString& fault : faults) {
-            if (expectedWhileRebuilt(fault))
-                qInfo("known, window being rebuilt: %s", qPrintable(fault));
-            else
-                unexpected << fault;
-        }
-        for (const QString& fault : unexpected)
+        for (const QString& fault : faults)
             qInfo("%s", qPrintable(fault));
-        QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("%1 captions or items cut or covered").arg(unexpected.size())));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 captions or items cut or covered").arg(faults.size())));
     }
 };
 
