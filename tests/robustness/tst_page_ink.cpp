@@ -177,6 +177,14 @@ const QVector<PageKind>& pageKinds()
          comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
         {"FormVelnorOlculer", "QuickRepSayilar", "measures",
          comboChain({"ComboBox1", "ComboBox5", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
+        {"FormVelnorOndalik", "QuickRep1", "decimals",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
+        // The digit count before the columns: long words lock the column combo.
+        {"FormVelnorSayilar", "QuickRepSayilar", "number exercises",
+         comboChain({"ComboBox1", "ComboBox3", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
+        {"Sudoku", "QuickRepSudoku", "sudoku 4 x 4", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla"))},
+        {"Sudoku", "QuickRepSudoku5", "sudoku 5 x 5", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla5"))},
+        {"Sudoku", "QuickRepSudoku6", "sudoku 6 x 6", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla6"))},
     };
     return kinds;
 }
