@@ -30,10 +30,11 @@ QStringList fourOps(const QStringList& choices, const QString& page, bool answer
     return actions << "export" << FourOps + QLatin1Char('.') + page;
 }
 
-QStringList single(const QString& window, const QStringList& choices)
+QStringList single(const QString& window, const QStringList& choices, const QString& button = "ButtonHazirla",
+                   const QString& page = "QuickRepSayilar")
 {
     return QStringList{"type", window + ".Edit1", Teacher} + choices
-        + QStringList{"click", window + ".ButtonHazirla", "export", window + ".QuickRepSayilar"};
+        + QStringList{"click", window + "." + button, "export", window + "." + page};
 }
 
 }
@@ -66,6 +67,24 @@ private slots:
                                                                "FormVelnorRitmik.Edit4", "9999"});
         QTest::newRow("clocks") << single("FormVelnorSaat", {"check", "FormVelnorSaat.CheckBox4", "on", "check",
                                                              "FormVelnorSaat.CheckBox5", "on"});
+        QTest::newRow("fractions") << single("FormVelnorKesir",
+                                             {"choose", "FormVelnorKesir.ComboBox1", "Toplama", "choose",
+                                              "FormVelnorKesir.ComboBox2", "Tam Sayılı Kesir", "choose",
+                                              "FormVelnorKesir.ComboBox3", "Paydaları Farklı"},
+                                             "ButtonKesirHazirla", "QuickRep1");
+        QTest::newRow("fraction-exercises") << single("FormVelnorKesirAlistirma",
+                                                      {"choose", "FormVelnorKesirAlistirma.ComboBox1", "Kesir Yazma",
+                                                       "choose", "FormVelnorKesirAlistirma.ComboBox2", "Tam Sayılı Kesir"},
+                                                      "ButtonKesirHazirla", "QuickRep1");
+        QTest::newRow("measures") << single("FormVelnorOlculer", {"choose", "FormVelnorOlculer.ComboBox1", "Uzunluk Ölçüleri",
+                                                                  "choose", "FormVelnorOlculer.ComboBox5", "Zor İşlemler"});
+        QTest::newRow("decimals") << single("FormVelnorOndalik",
+                                            {"choose", "FormVelnorOndalik.ComboBox1", "Ondalık Sayıyı Kesre Çevirme"},
+                                            "ButtonKesirHazirla", "QuickRep1");
+        QTest::newRow("number-words") << single("FormVelnorSayilar", {"choose", "FormVelnorSayilar.ComboBox1", "Sayı Okuma",
+                                                                      "choose", "FormVelnorSayilar.ComboBox3", "9"});
+        QTest::newRow("sudoku-6") << single("Sudoku", {"choose", "Sudoku.ComboBox2", "Zor"}, "ButtonHazirla6",
+                                            "QuickRepSudoku6");
     }
     void pageMatchesItsReference()
     {
