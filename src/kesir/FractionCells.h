@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FractionCell.h"
 #include "Page.h"
 #include "PageGrid.h"
 
@@ -16,17 +17,6 @@ constexpr int WholeWidth = 16;
 // A whole part is one digit; centred, it keeps clear of the bar on its right,
 // where a right-aligned 4 or 5 would run to the cell's edge.
 constexpr CellAlign WholeAlign = CellAlign::Centre;
-
-// A problem cell in the pages' face; a numerator carries the fraction bar as its bottom edge.
-inline Cell fractionCell(const QString& name, const QRect& r, CellAlign align, bool numerator = false)
-{
-    Cell cell = richTextCell(name, r.left(), r.top(), r.width(), r.height());
-    cell.font = {QStringLiteral("Comic Sans MS"), 16, false, false};
-    cell.align = align;
-    if (numerator)
-        cell.frame = FrameBottom;
-    return cell;
-}
 
 // One role of a fraction page's exercises, QRRichText<7k - 6 + role> for
 // exercise k, down the rows at left(column) and the row's top. A numerator

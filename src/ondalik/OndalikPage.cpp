@@ -1,5 +1,6 @@
 #include "OndalikPage.h"
 
+#include "FractionCell.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
 
@@ -28,13 +29,7 @@ constexpr int WholeWidth = 22;
 
 QPoint exerciseOrigin(GridPlace p) { return {ColumnShift * (p.column - 1), MiddleTop[p.row - 1]}; }
 
-Cell face(int left, int width, int height, CellAlign align)
-{
-    Cell cell = richTextCell({}, left, 0, width, height);
-    cell.font = {QStringLiteral("Comic Sans MS"), 16, false, false};
-    cell.align = align;
-    return cell;
-}
+Cell face(int left, int width, int height, CellAlign align) { return fractionCell({}, {left, 0, width, height}, align); }
 
 PageGrid makeGrid()
 {
@@ -45,10 +40,8 @@ PageGrid makeGrid()
     const auto fractionAt = [](const int* tops) {
         return [tops](GridPlace p) { return QPoint(FractionLeft + ColumnShift * (p.column - 1), tops[p.row - 1]); };
     };
-    Cell numerator = face(0, FractionWidth, NumeratorHeight, CellAlign::Centre);
-    numerator.top = -1;
-    numerator.frame = FrameBottom;
-    grid.addRole(numerator, name(0), fractionAt(NumeratorTop));
+    grid.addRole(fractionCell({}, {0, -1, FractionWidth, NumeratorHeight}, CellAlign::Centre, true), name(0),
+                 fractionAt(NumeratorTop));
     grid.addRole(face(0, FractionWidth, DigitHeight, CellAlign::Centre), name(1), fractionAt(DenominatorTop));
     grid.addRole(face(WholeLeft, WholeWidth, LineHeight, CellAlign::Centre), name(2));
     grid.addRole(face(100, 290, LineHeight, CellAlign::Left), name(3));
