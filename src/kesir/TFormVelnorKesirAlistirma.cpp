@@ -30,12 +30,6 @@ const Choices<AlistirmaFractions>& fractionKinds()
     return items;
 }
 
-// The value is whether both columns are shown.
-const Choices<bool>& columns()
-{
-    static const Choices<bool> items{{QStringLiteral("Tek Sütun"), false}, {QStringLiteral("İki Sütun"), true}};
-    return items;
-}
 
 }
 
@@ -48,7 +42,7 @@ TFormVelnorKesirAlistirma::TFormVelnorKesirAlistirma()
     addLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), {8, 65});
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 61}, 132, QStringList(), -1);
     addLabel(QStringLiteral("Label5"), QStringLiteral("Sütun :"), {8, 88});
-    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {60, 84}, 132, columns(), 1);
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {60, 84}, 132, columnChoices(), 1);
     ComboBox2->setEnabled(false);
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
     onChoose(ComboBox2, [this] { ComboBox2Change(); });

@@ -39,13 +39,6 @@ Choices<OlculerLevel> levels(std::optional<OlculerKind> kind)
     return items;
 }
 
-const Choices<OlculerColumns>& columns()
-{
-    static const Choices<OlculerColumns> items{{QStringLiteral("Tek Sütun"), OlculerColumns::Tek},
-                                               {QStringLiteral("İki Sütun"), OlculerColumns::Iki}};
-    return items;
-}
-
 const QString ChooseFirst = QStringLiteral("Lütfen önce bir işlem ve bir seviye seçiniz.");
 
 }
@@ -58,8 +51,7 @@ TFormVelnorOlculer::TFormVelnorOlculer()
     addLabel(QStringLiteral("Label7"), QStringLiteral("Seviye"), {8, 76});
     ComboBox5 = addCombo(QStringLiteral("ComboBox5"), {56, 72}, 140, levels(std::nullopt), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Sütun"), {8, 100});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {56, 96}, 140, columns(),
-                         choiceIndex(columns(), OlculerColumns::Iki));
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {56, 96}, 140, columnChoices(), choiceIndex(columnChoices(), true));
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
     onChoose(ComboBox5, [this] { ComboBox5Change(); });
     onChoose(ComboBox2, [this] { ComboBox2Change(); });
@@ -70,7 +62,7 @@ OlculerOptions TFormVelnorOlculer::options() const
     OlculerOptions o;
     o.kind = chosen<OlculerKind>(ComboBox1);
     o.level = chosen<OlculerLevel>(ComboBox5);
-    o.columns = chosen<OlculerColumns>(ComboBox2).value_or(OlculerColumns::Iki);
+    o.columns = chosen<bool>(ComboBox2).value_or(true) ? OlculerColumns::Iki : OlculerColumns::Tek;
     return o;
 }
 

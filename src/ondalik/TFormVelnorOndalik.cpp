@@ -30,12 +30,6 @@ const Choices<int>& places()
     return items;
 }
 
-// The value is whether the right column is printed.
-const Choices<bool>& columns()
-{
-    static const Choices<bool> items{{QStringLiteral("Tek Sütun"), false}, {QStringLiteral("İki Sütun"), true}};
-    return items;
-}
 
 }
 
@@ -48,7 +42,7 @@ TFormVelnorOndalik::TFormVelnorOndalik()
     addLabel(QStringLiteral("Label2"), QStringLiteral("Ondalık:"), {8, 64});
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {56, 60}, 184, places(), 0);
     addLabel(QStringLiteral("Label5"), QStringLiteral("Sütun :"), {8, 88});
-    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {56, 84}, 134, columns(), 1);
+    ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {56, 84}, 134, columnChoices(), 1);
     addBevel(QStringLiteral("Bevel1"), {196, 84, 44, 96});
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
 }

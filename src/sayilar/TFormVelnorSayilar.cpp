@@ -21,13 +21,6 @@ const Choices<SayilarKind>& kinds()
     return items;
 }
 
-// The value is whether the right column is printed.
-const Choices<bool>& columns()
-{
-    static const Choices<bool> items{{QStringLiteral("Tek Sütun"), false}, {QStringLiteral("İki Sütun"), true}};
-    return items;
-}
-
 constexpr int SingleColumn = 0;
 // The option combos line up with the teacher and date edits of the frame.
 constexpr int OptionWidth = 132;
@@ -42,7 +35,7 @@ TFormVelnorSayilar::TFormVelnorSayilar()
     addLabel(QStringLiteral("Label5"), QStringLiteral("Basamak :"), {8, 76});
     ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {64, 72}, OptionWidth, numberChoices(1, 9), 2);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Sütun"), {8, 100});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 96}, OptionWidth, columns(), 1);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 96}, OptionWidth, columnChoices(), 1);
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
     onChoose(ComboBox2, [this] { ComboBox2Change(); });
     onChoose(ComboBox3, [this] { ComboBox3Change(); });

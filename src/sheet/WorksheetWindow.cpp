@@ -15,6 +15,12 @@ QStringList copiesItems()
     return items;
 }
 
+const Choices<bool>& columnChoices()
+{
+    static const Choices<bool> items{{QStringLiteral("Tek Sütun"), false}, {QStringLiteral("İki Sütun"), true}};
+    return items;
+}
+
 WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
     : VelnorForm(frame.instanceName, frame.caption, frame.client.width(), frame.client.height())
 {

@@ -49,6 +49,9 @@ private:
 // The 40 items of every copies combo.
 QStringList copiesItems();
 
+// "Tek Sütun" / "İki Sütun"; the value is whether the right column is printed.
+const Choices<bool>& columnChoices();
+
 // A worksheet window with one framed page, as most of them are.
 class SinglePageWindow : public WorksheetWindow {
     Q_OBJECT
