@@ -60,6 +60,7 @@ QString cellKind(CellKind kind)
     case CellKind::RichText: return QStringLiteral("richtext");
     case CellKind::Line: return QStringLiteral("line");
     case CellKind::Picture: return QStringLiteral("picture");
+    case CellKind::Hand: return QStringLiteral("hand");
     }
     return {};
 }
@@ -295,9 +296,20 @@ void BatchDriver::exportPage(const QString& dotted, const QString& file)
     if (dot <= 0)
         refuse(QStringLiteral("'%1' is not WINDOW.PAGE").arg(dotted));
     VelnorForm* form = window(dotted.left(dot));
-    const Page* page = form->page(dotted.mid(dot + 1));
+    QString pageName = dotted.mid(dot + 1);
+    const bool wantKey = pageName.endsWith(QLatin1String(".key"));
+    if (wantKey)
+        pageName.chop(4);
+    const Page* page = form->page(pageName);
     if (!page)
-        refuse(QStringLiteral("unknown page %1 in %2").arg(dotted.mid(dot + 1), form->objectName()));
+        refuse(QStringLiteral("unknown page %1 in %2").arg(pageName, form->objectName()));
+    std::optional<Page> key;
+    if (wantKey) {
+        key = form->answerKey(pageName);
+        if (!key)
+            refuse(QStringLiteral("%1 in %2 has no answer key: no sheet has been made").arg(pageName, form->objectName()));
+        page = &*key;
+    }
 
     SaveResult written;
     if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {

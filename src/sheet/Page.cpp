@@ -107,3 +107,12 @@ Cell pictureCell(const QString& name, int left, int top, int width, int height, 
     c.centred = centred;
     return c;
 }
+
+Cell handCell(const QString& name, int centreX, int centreY, int length, qreal angle, int penWidth)
+{
+    Cell c = labelCell(name, centreX - length, centreY - length, 2 * length, 2 * length);
+    c.kind = CellKind::Hand;
+    c.angle = angle;
+    c.penWidth = penWidth;
+    return c;
+}

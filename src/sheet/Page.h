@@ -7,7 +7,9 @@
 #include <QString>
 #include <QVector>
 
-enum class CellKind { Label, RichText, Line, Picture };
+// A hand is a clock hand: a line from the centre of its cell, `angle`
+// degrees clockwise from twelve, as long as half the cell's width.
+enum class CellKind { Label, RichText, Line, Picture, Hand };
 
 enum class PictureId { None, RibbonTop, RibbonBottom, ClockFace };
 
@@ -51,6 +53,9 @@ struct Cell {
     bool middle = false;     // rich-text cells: the lines centred between top and bottom
     PictureId picture = PictureId::None;
     bool centred = false;    // picture cells
+    qreal angle = 0;         // hand cells
+    bool answer = false;     // drawn in the answer colour (text and hands)
+    bool shaded = false;     // label cells: filled grey instead of white
 
     bool printed() const { return visible && enabled; }
 };
@@ -82,6 +87,10 @@ public:
     // The names of the frame's footer cells, filled after every generation.
     QString teacherCellName;
     QString dateCellName;
+    // The header cells a pupil's name, class and number are written after.
+    QString nameCellName;
+    QString classCellName;
+    QString numberCellName;
 
 private:
     QString name_;
@@ -102,3 +111,5 @@ Cell labelCell(const QString& name, int left, int top, int width, int height, co
 Cell richTextCell(const QString& name, int left, int top, int width, int height, const QString& text = {});
 Cell lineCell(const QString& name, int left, int top, int width, int height, bool vertical, int penWidth = 1);
 Cell pictureCell(const QString& name, int left, int top, int width, int height, PictureId picture, bool centred);
+// A hand of `length` px from (centreX, centreY).
+Cell handCell(const QString& name, int centreX, int centreY, int length, qreal angle, int penWidth);

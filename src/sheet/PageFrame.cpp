@@ -57,6 +57,9 @@ Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& n
     page.add(frameLabel(names.teacher, g.footerX[0], g.footerTop, dots));
     page.add(frameLabel(names.date, g.footerX[1], g.footerTop, dots));
     page.add(frameLabel(names.site, g.footerX[2], g.footerTop, AppTexts::siteLabel()));
+    page.nameCellName = names.nameHeader;
+    page.classCellName = names.classHeader;
+    page.numberCellName = names.numberHeader;
     page.teacherCellName = names.teacher;
     page.dateCellName = names.date;
     return page;

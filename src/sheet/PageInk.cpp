@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 
 QVector<TextRun> textRuns(const Cell& cell, const QRectF& rect)
 {
@@ -127,6 +130,13 @@ void addFrame(QVector<Ink>& ink, const Cell& cell, const QRectF& r)
 
 }
 
+QPointF handTip(const Cell& cell, const QRectF& rect)
+{
+    const qreal radians = qDegreesToRadians(cell.angle);
+    const qreal length = rect.width() / 2;
+    return rect.center() + QPointF(length * std::sin(radians), -length * std::cos(radians));
+}
+
 QVector<Ink> pageInk(const Page& page)
 {
     QVector<Ink> ink;
@@ -145,6 +155,12 @@ QVector<Ink> pageInk(const Page& page)
             const qreal w = cell.penWidth;
             const QRectF band = cell.vertical ? QRectF(r.center().x() - w / 2, r.top(), w, r.height())
                                               : QRectF(r.left(), r.center().y() - w / 2, r.width(), w);
+            ink.append({cell.name, InkKind::Line, band, PictureId::None, false});
+            break;
+        }
+        case CellKind::Hand: {
+            const qreal w = cell.penWidth;
+            const QRectF band = QRectF(r.center(), handTip(cell, r)).normalized().adjusted(-w / 2, -w / 2, w / 2, w / 2);
             ink.append({cell.name, InkKind::Line, band, PictureId::None, false});
             break;
         }

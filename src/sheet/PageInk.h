@@ -35,5 +35,8 @@ QVector<Ink> pageInk(const Page& page);
 // Where a picture cell's drawing starts: centred in its box, or at its corner.
 QPointF pictureOrigin(const Cell& cell, const QRectF& rect);
 
+// Where a hand cell's line ends, in the coordinates of its rectangle.
+QPointF handTip(const Cell& cell, const QRectF& rect);
+
 // The part of a picture's natural rectangle that carries ink.
 QRectF pictureInk(PictureId id);

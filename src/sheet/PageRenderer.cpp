@@ -45,6 +45,9 @@ void drawFrameLines(QPainter& p, const QRectF& r, unsigned sides)
         p.drawLine(e.bottomLeft(), e.bottomRight());
 }
 
+// Dark red: stands out on screen and still prints as a dark grey in black and white.
+QColor inkOf(const Cell& cell) { return cell.answer ? QColor(0x8B, 0, 0) : QColor(Qt::black); }
+
 bool operator==(const CellFont& a, const CellFont& b)
 {
     return a.family == b.family && a.pixelSize == b.pixelSize && a.bold == b.bold && a.underline == b.underline;
@@ -55,12 +58,12 @@ bool operator==(const CellFont& a, const CellFont& b)
 void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r, std::optional<CellFont>& current)
 {
     if (cell.kind == CellKind::Label)
-        p.fillRect(r, Qt::white);
+        p.fillRect(r, cell.shaded ? QColor(0xB4, 0xB4, 0xB4) : QColor(Qt::white));
     if (!current || !(*current == cell.font)) {
         p.setFont(qfontFor(cell.font));
         current = cell.font;
     }
-    p.setPen(Qt::black);
+    p.setPen(inkOf(cell));
     const int flags = int(horizontal(cell.align) | Qt::AlignTop | Qt::TextSingleLine);
     for (const TextRun& run : textRuns(cell, r))
         p.drawText(run.rect, flags, run.text);
@@ -74,6 +77,12 @@ void drawLineCell(QPainter& p, const Cell& cell, const QRectF& r)
         p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
     else
         p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+}
+
+void drawHandCell(QPainter& p, const Cell& cell, const QRectF& r)
+{
+    p.setPen(QPen(inkOf(cell), cell.penWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(r.center(), handTip(cell, r));
 }
 
 // On a pixel device a picture is drawn once per scale and then copied: a
@@ -129,6 +138,7 @@ void renderPage(const Page& page, QPainter& p)
         case CellKind::RichText: drawTextCell(p, cell, r, font); break;
         case CellKind::Line: drawLineCell(p, cell, r); break;
         case CellKind::Picture: drawPictureCell(p, cell, r); break;
+        case CellKind::Hand: drawHandCell(p, cell, r); break;
         }
     }
     p.restore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChoiceCombo.h"
+#include "Page.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +12,8 @@
 #include <QVector>
 #include <QWidget>
 
-class Page;
+#include <optional>
+
 class QTimer;
 
 // A filled bar of the design (a rule, the side of a bracket); a widget of its
@@ -46,6 +48,13 @@ public:
     // The window's worksheet pages, for export; none for tool windows.
     virtual QVector<Page*> pages() { return {}; }
     Page* page(const QString& name);
+    // The answer key of that page's current sheet; none before a sheet is
+    // made, or for a page that has no key.
+    virtual std::optional<Page> answerKey(const QString& pageName)
+    {
+        Q_UNUSED(pageName);
+        return std::nullopt;
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

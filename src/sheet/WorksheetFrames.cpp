@@ -19,6 +19,29 @@ const FrameButtons& fractionButtons()
 const QString LongCopiesLabel = QStringLiteral("Yazdırma sayısı (Kopya) :");
 const QString FractionTooltip = QStringLiteral("Yazdırırken yarım kağıt kullanınız.");
 
+constexpr int RowPitch = 29;
+
+// The rows for the answer-key and class-set buttons go where the bottom
+// panel was; the panel and the window's bottom edge move down below them.
+// A window with its own key buttons gets the class-set button under them.
+void addKeyRows(WorksheetFrame& row, bool ownKeyButtons)
+{
+    const QRect panel = row.panel2;
+    const int height = row.generate.height();
+    if (ownKeyButtons) {
+        row.classSet = QRect(row.preview.left(), panel.top(), row.print.right() - row.preview.left() + 1, height);
+        row.panel2.translate(0, RowPitch);
+        row.client.rheight() += RowPitch;
+        return;
+    }
+    const int half = (panel.width() - 4) / 2;
+    row.answers = QRect(panel.left(), panel.top(), half, height);
+    row.printAnswers = QRect(panel.right() + 1 - half, panel.top(), half, height);
+    row.classSet = QRect(panel.left(), panel.top() + RowPitch, panel.width(), height);
+    row.panel2.translate(0, 2 * RowPitch);
+    row.client.rheight() += 2 * RowPitch;
+}
+
 std::array<WorksheetFrame, FrameRowCount> makeRows()
 {
     std::array<WorksheetFrame, FrameRowCount> rows{};
@@ -109,6 +132,8 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         // The three generate buttons stand in one column, "Zorluk" above "Bak".
         .generate = {8, 120, 98, 24}, .preview = {113, 147, 98, 24}, .print = {113, 174, 98, 24},
         .panel2 = {8, 200, 203, 17}};
+    for (WorksheetFrame& row : rows)
+        addKeyRows(row, &row == &rows[std::size_t(FrameRow::DortIslem)]);
     return rows;
 }
 

@@ -38,6 +38,12 @@ WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
     generateButton_ = addButton(frame.buttons.generate, frame.generateCaption, frame.generate);
     previewButton_ = addButton(frame.buttons.preview, QStringLiteral("Bak"), frame.preview);
     printButton_ = addButton(frame.buttons.print, QStringLiteral("Yazdır"), frame.print);
+    if (!frame.answers.isNull()) {
+        answersButton_ = addButton(QStringLiteral("ButtonCevap"), QStringLiteral("Cevaplar"), frame.answers);
+        printAnswersButton_ = addButton(QStringLiteral("ButtonCYazdir"), QStringLiteral("Cevap Yazdır"), frame.printAnswers);
+        onClick(answersButton_, [this] { ButtonCevapClick(); });
+        onClick(printAnswersButton_, [this] { ButtonCYazdirClick(); });
+    }
     if (!frame.printTooltip.isEmpty())
         printButton_->setToolTip(frame.printTooltip);
     addPanel(QStringLiteral("Panel2"), frame.panel2Caption,
@@ -68,6 +74,19 @@ void WorksheetWindow::ButtonYazdirClick()
     printWithChosenCopies(currentPage());
 }
 
+void WorksheetWindow::ButtonCevapClick()
+{
+    if (const std::optional<Page> key = answerKey(currentPage().name()))
+        PageOutput::current().preview(*key);
+}
+
+void WorksheetWindow::ButtonCYazdirClick()
+{
+    // The key goes out once, whatever the copies combo shows.
+    if (const std::optional<Page> key = answerKey(currentPage().name()))
+        PageOutput::current().print(*key, 1);
+}
+
 void WorksheetWindow::printWithChosenCopies(const Page& page)
 {
     PageOutput::current().print(page, toInt(copiesCombo_->currentText()));
@@ -87,8 +106,9 @@ void WorksheetWindow::finishGeneration(bool accepted, std::initializer_list<Page
 
 void WorksheetWindow::setSheetReady(bool ready)
 {
-    previewButton_->setEnabled(ready);
-    printButton_->setEnabled(ready);
+    for (QPushButton* button : {previewButton_, printButton_, answersButton_, printAnswersButton_})
+        if (button)
+            button->setEnabled(ready);
 }
 
 SinglePageWindow::SinglePageWindow(const WorksheetFrame& frame, const Page& page)

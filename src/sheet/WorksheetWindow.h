@@ -17,6 +17,9 @@ public:
     virtual void ButtonHazirlaClick() = 0;
     virtual void ButtonBakClick();
     virtual void ButtonYazdirClick();
+    // Preview and print the key of the current sheet.
+    void ButtonCevapClick();
+    void ButtonCYazdirClick();
 
     // The page "Bak" and "Yazdır" use.
     virtual Page& currentPage() = 0;
@@ -27,6 +30,9 @@ public:
     QPushButton* generateButton() const { return generateButton_; }
     QPushButton* previewButton() const { return previewButton_; }
     QPushButton* printButton() const { return printButton_; }
+    // Null in the four-operations window, which has its own.
+    QPushButton* answersButton() const { return answersButton_; }
+    QPushButton* printAnswersButton() const { return printAnswersButton_; }
 
 protected:
     // The last steps of a generation: the footer of each page from the two
@@ -44,6 +50,8 @@ private:
     QPushButton* generateButton_ = nullptr;
     QPushButton* previewButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    QPushButton* answersButton_ = nullptr;
+    QPushButton* printAnswersButton_ = nullptr;
 };
 
 // The 40 items of every copies combo.

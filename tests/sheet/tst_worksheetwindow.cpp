@@ -1,4 +1,6 @@
+#include "AnswerKey.h"
 #include "Errors.h"
+#include "InkCheck.h"
 #include "Handlers.h"
 #include "PageFrame.h"
 #include "TestSupport.h"
@@ -32,6 +34,8 @@ public:
         f.generate = {5, 120, 75, 25};
         f.preview = {85, 120, 50, 25};
         f.print = {140, 120, 50, 25};
+        f.answers = {5, 150, 90, 25};
+        f.printAnswers = {100, 150, 90, 25};
         return f;
     }
 
@@ -40,6 +44,17 @@ public:
         ++generations;
         sheet().cell(QStringLiteral("QRRichText1")).text = QStringLiteral("sheet %1").arg(generations);
         finishGeneration(accept);
+    }
+
+    std::optional<Page> answerKey(const QString& pageName) override
+    {
+        if (pageName != sheet().name() || generations == 0)
+            return std::nullopt;
+        Page key = answerKeyPage(sheet());
+        Cell& answer = key.cell(QStringLiteral("QRRichText1"));
+        answer.text = QStringLiteral("answer %1").arg(generations);
+        markAnswer(answer);
+        return key;
     }
 
     bool accept = true;
@@ -116,6 +131,41 @@ private slots:
         QCOMPARE(seams.output.jobs.size(), 1);
         QCOMPARE(seams.output.jobs[0].page, QStringLiteral("QuickRepSample"));
         QCOMPARE(seams.output.jobs[0].copies, 5);
+    }
+
+    // "Cevaplar" and "Cevap Yazdır" follow the sheet, show the current
+    // sheet's key, and print it once whatever the copies combo shows.
+    void answerKeyButtons()
+    {
+        ScriptedSeams seams;
+        SampleWindow w;
+        QVERIFY(!w.answersButton()->isEnabled() && !w.printAnswersButton()->isEnabled());
+        w.generateButton()->click();
+        w.generateButton()->click();
+        QVERIFY(w.answersButton()->isEnabled() && w.printAnswersButton()->isEnabled());
+        w.answersButton()->click();
+        QCOMPARE(seams.output.previews, QStringList{QStringLiteral("QuickRepSample.key")});
+        w.copiesCombo()->setCurrentIndex(4);
+        w.printAnswersButton()->click();
+        QCOMPARE(seams.output.jobs.size(), 1);
+        QCOMPARE(seams.output.jobs[0].page, QStringLiteral("QuickRepSample.key"));
+        QCOMPARE(seams.output.jobs[0].copies, 1);
+
+        const Page key = *w.answerKey(w.sheet().name());
+        QCOMPARE(key.cell(QStringLiteral("QRRichText1")).text, QStringLiteral("answer 2"));
+        QCOMPARE(w.sheet().cell(QStringLiteral("QRRichText1")).text, QStringLiteral("sheet 2"));
+        QVERIFY(key.cell(QStringLiteral("QRLabelCevapAnahtari")).answer);
+        QCOMPARE(inkFaults(key), QStringList());
+        // The title stands between the name and the class cells; a name has the room up to it.
+        const QRect title = layoutRect(key.cell(QStringLiteral("QRLabelCevapAnahtari")));
+        const QRect room = pupilNameRoom(key);
+        QVERIFY(room.right() < title.left() && title.right() < layoutRect(key.cell(key.classCellName)).left());
+        QVERIFY(room.left() > layoutRect(key.cell(key.nameCellName)).right());
+        QVERIFY(pupilNameRoom(w.sheet()).width() > room.width());
+
+        w.accept = false;
+        w.generateButton()->click();
+        QVERIFY(!w.answersButton()->isEnabled() && !w.printAnswersButton()->isEnabled());
     }
 
     void activationResetsTheCopies()

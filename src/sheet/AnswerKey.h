@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Page.h"
+
+#include <QRect>
+#include <QString>
+
+// The words beside the header of every answer key page.
+inline const QString AnswerKeyTitle = QStringLiteral("Cevap Anahtarı");
+
+// The look of an answer on a key page: bold, in the answer colour.
+void markAnswer(Cell& cell);
+
+// A copy of the sheet (named PAGE.key) headed "Cevap Anahtarı" just left of
+// the class cell; the page layout then writes the answers into it.
+Page answerKeyPage(const Page& sheet);
+
+// Where a pupil's name may stand on a page, right of "Adı Soyadı:": up to
+// the key title on a key page, else up to the class cell.
+QRect pupilNameRoom(const Page& page);
