@@ -2,6 +2,7 @@
 
 #include "RandomSource.h"
 
+#include <numeric>
 #include <vector>
 
 const QList<OlculerKind>& olculerKinds()
@@ -72,6 +73,32 @@ Draw w(int bound) { return {&P::w, bound, 1, 1}; }
 Draw f(int bound) { return {&P::f, bound, 1, 1}; }
 Draw e(int bound) { return {&P::e, bound, 1, 1}; }
 
+using V = OlculerValue;
+using Answers = QList<OlculerValue>;
+
+V exact(qint64 num, qint64 den = 1)
+{
+    const qint64 g = std::gcd(num, den);
+    return {num / g, den / g};
+}
+V times(V v, qint64 k) { return exact(v.num * k, v.den); }
+V plus(V v, qint64 k) { return exact(v.num + k * v.den, v.den); }
+
+int tenTo(int e)
+{
+    int power = 1;
+    while (e-- > 0)
+        power *= 10;
+    return power;
+}
+
+// The decimal number as printed: its fractional part has as many places as digits.
+V decimal(const P& p) { return exact(qint64(p.w) * tenTo(QString::number(p.f).size()) + p.f, tenTo(QString::number(p.f).size())); }
+
+// "total small = ........ big + ........ small": the printed total split, so
+// a total of a whole number of big units leaves 0 small ones.
+Answers split(qint64 total, qint64 ratio) { return {exact(total / ratio), exact(total % ratio)}; }
+
 struct TypeRule;
 using TypeRules = std::vector<TypeRule>;
 
@@ -80,6 +107,7 @@ using TypeRules = std::vector<TypeRule>;
 struct TypeRule {
     std::vector<Draw> draws;
     QString (*text)(const P&) = nullptr;
+    Answers (*answer)(const P&) = nullptr;
     const TypeRules* shared = nullptr;
 };
 
@@ -95,19 +123,11 @@ QString cat(const Parts&... parts)
     return s;
 }
 
-int tenTo(int e)
-{
-    int power = 1;
-    while (e-- > 0)
-        power *= 10;
-    return power;
-}
-
 QString dec(const P& p) { return decimalText(p.w, p.f); }
 
 TypeRules sharedRows(const TypeRules& shared, int count)
 {
-    return TypeRules(count, TypeRule{{}, nullptr, &shared});
+    return TypeRules(count, TypeRule{{}, nullptr, nullptr, &shared});
 }
 
 TypeRules joined(TypeRules rows, const TypeRules& more)
@@ -117,106 +137,132 @@ TypeRules joined(TypeRules rows, const TypeRules& more)
 }
 
 const TypeRules lengthBasic{
-    {{n(100)}, [](const P& p) { return cat(p.n, " m = ........ cm "); }},
-    {{n(100, 100)}, [](const P& p) { return cat(p.n, " cm = ........ m "); }},
-    {{a(10), b(100)}, [](const P& p) { return cat(p.a, " m + ", p.b, " cm = ........ cm "); }},
-    {{a(10), b(100)}, [](const P& p) { return cat(p.a * 100 + p.b, " cm = ........ m + ........ cm "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " m'nin yarısı kaç cm'dir?"); }},
+    {{n(100)}, [](const P& p) { return cat(p.n, " m = ........ cm "); }, [](const P& p) { return Answers{exact(p.n * 100)}; }},
+    {{n(100, 100)}, [](const P& p) { return cat(p.n, " cm = ........ m "); }, [](const P& p) { return Answers{exact(p.n, 100)}; }},
+    {{a(10), b(100)}, [](const P& p) { return cat(p.a, " m + ", p.b, " cm = ........ cm "); },
+     [](const P& p) { return Answers{exact(p.a * 100 + p.b)}; }},
+    {{a(10), b(100)}, [](const P& p) { return cat(p.a * 100 + p.b, " cm = ........ m + ........ cm "); },
+     [](const P& p) { return split(p.a * 100 + p.b, 100); }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " m'nin yarısı kaç cm'dir?"); }, [](const P& p) { return Answers{exact(p.n * 50)}; }},
 };
 
 const TypeRules lengthMiddleShared{
-    {{a(10), b(100)}, [](const P& p) { return cat(p.a, " m + ", p.b, " cm = ........ cm "); }},
-    {{a(10), b(1000)}, [](const P& p) { return cat(p.a, " km + ", p.b, " m = ........ m "); }},
-    {{a(10), b(100)}, [](const P& p) { return cat(p.a, " cm + ", p.b, " mm = ........ mm "); }},
-    {{a(9), b(9)}, [](const P& p) { return cat(p.a, " m + ", p.b * 100, " cm = ........ m "); }},
-    {{a(10), b(1000)}, [](const P& p) { return cat(p.a, " km - ", p.b, " m = ........ m "); }},
+    {{a(10), b(100)}, [](const P& p) { return cat(p.a, " m + ", p.b, " cm = ........ cm "); },
+     [](const P& p) { return Answers{exact(p.a * 100 + p.b)}; }},
+    {{a(10), b(1000)}, [](const P& p) { return cat(p.a, " km + ", p.b, " m = ........ m "); },
+     [](const P& p) { return Answers{exact(p.a * 1000 + p.b)}; }},
+    {{a(10), b(100)}, [](const P& p) { return cat(p.a, " cm + ", p.b, " mm = ........ mm "); },
+     [](const P& p) { return Answers{exact(p.a * 10 + p.b)}; }},
+    {{a(9), b(9)}, [](const P& p) { return cat(p.a, " m + ", p.b * 100, " cm = ........ m "); },
+     [](const P& p) { return Answers{exact(p.a + p.b)}; }},
+    {{a(10), b(1000)}, [](const P& p) { return cat(p.a, " km - ", p.b, " m = ........ m "); },
+     [](const P& p) { return Answers{exact(p.a * 1000 - p.b)}; }},
 };
 
 const TypeRules lengthMiddle = joined(
     {
-        {{n(100)}, [](const P& p) { return cat(p.n, " m = ........ cm "); }},
-        {{n(100)}, [](const P& p) { return cat(p.n, " m = ........ mm "); }},
-        {{n(100)}, [](const P& p) { return cat(p.n * 1000, " m = ........ km "); }},
-        {{n(100)}, [](const P& p) { return cat(p.n, " km = ........ m "); }},
-        {{n(100)}, [](const P& p) { return cat(p.n, " cm = ........ mm "); }},
-        {{n(100)}, [](const P& p) { return cat(p.n * 100, " mm = ........ cm "); }},
-        {{n(100)}, [](const P& p) { return cat(p.n * 1000, " mm = ........ m "); }},
+        {{n(100)}, [](const P& p) { return cat(p.n, " m = ........ cm "); }, [](const P& p) { return Answers{exact(p.n * 100)}; }},
+        {{n(100)}, [](const P& p) { return cat(p.n, " m = ........ mm "); }, [](const P& p) { return Answers{exact(p.n * 1000)}; }},
+        {{n(100)}, [](const P& p) { return cat(p.n * 1000, " m = ........ km "); }, [](const P& p) { return Answers{exact(p.n)}; }},
+        {{n(100)}, [](const P& p) { return cat(p.n, " km = ........ m "); }, [](const P& p) { return Answers{exact(p.n * 1000)}; }},
+        {{n(100)}, [](const P& p) { return cat(p.n, " cm = ........ mm "); }, [](const P& p) { return Answers{exact(p.n * 10)}; }},
+        {{n(100)}, [](const P& p) { return cat(p.n * 100, " mm = ........ cm "); }, [](const P& p) { return Answers{exact(p.n * 10)}; }},
+        {{n(100)}, [](const P& p) { return cat(p.n * 1000, " mm = ........ m "); }, [](const P& p) { return Answers{exact(p.n)}; }},
     },
     sharedRows(lengthMiddleShared, 5));
 
 const TypeRules lengthHardShared{
-    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " m + ", p.b, " cm = ........ cm "); }},
-    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " km + ", p.b, " m = ........ m "); }},
-    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " cm + ", p.b, " mm = ........ mm "); }},
-    {{a(9), b(9)}, [](const P& p) { return cat(p.a, " m + ", p.b * 100, " cm = ........ m "); }},
-    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " km - ", p.b, " m = ........ m "); }},
+    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " m + ", p.b, " cm = ........ cm "); },
+     [](const P& p) { return Answers{plus(times(decimal(p), 100), p.b)}; }},
+    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " km + ", p.b, " m = ........ m "); },
+     [](const P& p) { return Answers{plus(times(decimal(p), 1000), p.b)}; }},
+    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " cm + ", p.b, " mm = ........ mm "); },
+     [](const P& p) { return Answers{plus(times(decimal(p), 10), p.b)}; }},
+    {{a(9), b(9)}, [](const P& p) { return cat(p.a, " m + ", p.b * 100, " cm = ........ m "); },
+     [](const P& p) { return Answers{exact(p.a + p.b)}; }},
+    {{w(10), f(99), b(99)}, [](const P& p) { return cat(dec(p), " km - ", p.b, " m = ........ m "); },
+     [](const P& p) { return Answers{plus(times(decimal(p), 1000), -p.b)}; }},
 };
 
 const TypeRules lengthHard = joined(
     {
-        {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " m = ........ cm "); }},
-        {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " m = ........ mm "); }},
-        {{n(100), e(3)}, [](const P& p) { return cat(p.n * tenTo(p.e), " m = ........ km "); }},
-        {{wFromZero(10), f(99)}, [](const P& p) { return cat(dec(p), " km = ........ m "); }},
-        {{wFromZero(10), f(999)}, [](const P& p) { return cat(dec(p), " km = ........ m "); }},
-        {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " cm = ........ mm "); }},
-        {{n(100)}, [](const P& p) { return cat(p.n, " mm = ........ cm "); }},
-        {{n(100), e(3)}, [](const P& p) { return cat(p.n * tenTo(p.e), " mm = ........ m "); }},
+        {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " m = ........ cm "); },
+         [](const P& p) { return Answers{times(decimal(p), 100)}; }},
+        {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " m = ........ mm "); },
+         [](const P& p) { return Answers{times(decimal(p), 1000)}; }},
+        {{n(100), e(3)}, [](const P& p) { return cat(p.n * tenTo(p.e), " m = ........ km "); },
+         [](const P& p) { return Answers{exact(p.n * tenTo(p.e), 1000)}; }},
+        {{wFromZero(10), f(99)}, [](const P& p) { return cat(dec(p), " km = ........ m "); },
+         [](const P& p) { return Answers{times(decimal(p), 1000)}; }},
+        {{wFromZero(10), f(999)}, [](const P& p) { return cat(dec(p), " km = ........ m "); },
+         [](const P& p) { return Answers{times(decimal(p), 1000)}; }},
+        {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " cm = ........ mm "); },
+         [](const P& p) { return Answers{times(decimal(p), 10)}; }},
+        {{n(100)}, [](const P& p) { return cat(p.n, " mm = ........ cm "); }, [](const P& p) { return Answers{exact(p.n, 10)}; }},
+        {{n(100), e(3)}, [](const P& p) { return cat(p.n * tenTo(p.e), " mm = ........ m "); },
+         [](const P& p) { return Answers{exact(p.n * tenTo(p.e), 1000)}; }},
     },
     sharedRows(lengthHardShared, 4));
 
 const TypeRules hoursMinutes{
-    {{n(5)}, [](const P& p) { return cat(p.n, " saat = ........ dakika "); }},
-    {{n(5, 60)}, [](const P& p) { return cat(p.n, " dakika = ........ saat "); }},
-    {{a(5), b(11, 5)}, [](const P& p) { return cat(p.a, " saat + ", p.b, " dakika = ........ dakika "); }},
+    {{n(5)}, [](const P& p) { return cat(p.n, " saat = ........ dakika "); }, [](const P& p) { return Answers{exact(p.n * 60)}; }},
+    {{n(5, 60)}, [](const P& p) { return cat(p.n, " dakika = ........ saat "); }, [](const P& p) { return Answers{exact(p.n, 60)}; }},
+    {{a(5), b(11, 5)}, [](const P& p) { return cat(p.a, " saat + ", p.b, " dakika = ........ dakika "); },
+     [](const P& p) { return Answers{exact(p.a * 60 + p.b)}; }},
     {{a(5), bFromZero(12, 5)},
-     [](const P& p) { return cat(p.a * 60 + p.b, " dakika = ........ saat + ........ dakika "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " yarım saat = ........ dakika"); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " çeyrek saat = ........ dakika"); }},
+     [](const P& p) { return cat(p.a * 60 + p.b, " dakika = ........ saat + ........ dakika "); },
+     [](const P& p) { return split(p.a * 60 + p.b, 60); }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " yarım saat = ........ dakika"); }, [](const P& p) { return Answers{exact(p.n * 30)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " çeyrek saat = ........ dakika"); }, [](const P& p) { return Answers{exact(p.n * 15)}; }},
 };
 
 const TypeRules timeBasic{
-    {{n(10)}, [](const P& p) { return cat(p.n, " gün = ........ saat "); }},
-    {{n(10, 24)}, [](const P& p) { return cat(p.n, " saat = ........ gün "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " saat = ........ dakika "); }},
-    {{n(10, 60)}, [](const P& p) { return cat(p.n, " dakika = ........ saat "); }},
-    {{a(9), b(59)}, [](const P& p) { return cat(p.a, " saat + ", p.b, " dakika = ........ dakika "); }},
-    {{a(9), b(59)}, [](const P& p) { return cat(p.a * 60 + p.b, " dakika = ........ saat + ........ dakika "); }},
-    {{n(9)}, [](const P& p) { return cat(p.n, " saatin yarısı kaç dakikadır?"); }},
-    {{n(9)}, [](const P& p) { return cat(p.n, " günün yarısı kaç saattir?"); }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " gün = ........ saat "); }, [](const P& p) { return Answers{exact(p.n * 24)}; }},
+    {{n(10, 24)}, [](const P& p) { return cat(p.n, " saat = ........ gün "); }, [](const P& p) { return Answers{exact(p.n, 24)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " saat = ........ dakika "); }, [](const P& p) { return Answers{exact(p.n * 60)}; }},
+    {{n(10, 60)}, [](const P& p) { return cat(p.n, " dakika = ........ saat "); }, [](const P& p) { return Answers{exact(p.n, 60)}; }},
+    {{a(9), b(59)}, [](const P& p) { return cat(p.a, " saat + ", p.b, " dakika = ........ dakika "); },
+     [](const P& p) { return Answers{exact(p.a * 60 + p.b)}; }},
+    {{a(9), b(59)}, [](const P& p) { return cat(p.a * 60 + p.b, " dakika = ........ saat + ........ dakika "); },
+     [](const P& p) { return split(p.a * 60 + p.b, 60); }},
+    {{n(9)}, [](const P& p) { return cat(p.n, " saatin yarısı kaç dakikadır?"); }, [](const P& p) { return Answers{exact(p.n * 30)}; }},
+    {{n(9)}, [](const P& p) { return cat(p.n, " günün yarısı kaç saattir?"); }, [](const P& p) { return Answers{exact(p.n * 12)}; }},
 };
 
 const TypeRules timeHard{
-    {{n(10)}, [](const P& p) { return cat(p.n, " gün = ........ sa "); }},
-    {{n(10, 24)}, [](const P& p) { return cat(p.n, " sa = ........ gün "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " sa = ........ dk "); }},
-    {{n(10, 60)}, [](const P& p) { return cat(p.n, " dk = ........ sa "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " dk = ........ sn "); }},
-    {{n(10, 60)}, [](const P& p) { return cat(p.n, " sn = ........ dk "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " sa = ........ sn "); }},
-    {{n(10, 3600)}, [](const P& p) { return cat(p.n, " sn = ........ sa "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " yıl = ........ ay "); }},
-    {{n(10, 12)}, [](const P& p) { return cat(p.n, " ay = ........ yıl "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " ay = ........ gün "); }},
-    {{n(10, 30)}, [](const P& p) { return cat(p.n, " gün = ........ ay "); }},
-    {{n(10)}, [](const P& p) { return cat(p.n, " hafta = ........ gün "); }},
-    {{n(10, 7)}, [](const P& p) { return cat(p.n, " gün = ........ hafta "); }},
-    {{a(9), b(23)}, [](const P& p) { return cat(p.a, " gün + ", p.b, " sa = ........ sa "); }},
-    {{a(9), b(29)}, [](const P& p) { return cat(p.a * 30 + p.b, " gün = ........ ay + ........ gün "); }},
-    {{n(9)}, [](const P& p) { return cat(p.n, " ayın yarısı kaç gündür?"); }},
-    {{n(9)}, [](const P& p) { return cat(p.n, " yılın yarısı kaç gündür?"); }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " gün = ........ sa "); }, [](const P& p) { return Answers{exact(p.n * 24)}; }},
+    {{n(10, 24)}, [](const P& p) { return cat(p.n, " sa = ........ gün "); }, [](const P& p) { return Answers{exact(p.n, 24)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " sa = ........ dk "); }, [](const P& p) { return Answers{exact(p.n * 60)}; }},
+    {{n(10, 60)}, [](const P& p) { return cat(p.n, " dk = ........ sa "); }, [](const P& p) { return Answers{exact(p.n, 60)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " dk = ........ sn "); }, [](const P& p) { return Answers{exact(p.n * 60)}; }},
+    {{n(10, 60)}, [](const P& p) { return cat(p.n, " sn = ........ dk "); }, [](const P& p) { return Answers{exact(p.n, 60)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " sa = ........ sn "); }, [](const P& p) { return Answers{exact(p.n * 3600)}; }},
+    {{n(10, 3600)}, [](const P& p) { return cat(p.n, " sn = ........ sa "); }, [](const P& p) { return Answers{exact(p.n, 3600)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " yıl = ........ ay "); }, [](const P& p) { return Answers{exact(p.n * 12)}; }},
+    {{n(10, 12)}, [](const P& p) { return cat(p.n, " ay = ........ yıl "); }, [](const P& p) { return Answers{exact(p.n, 12)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " ay = ........ gün "); }, [](const P& p) { return Answers{exact(p.n * 30)}; }},
+    {{n(10, 30)}, [](const P& p) { return cat(p.n, " gün = ........ ay "); }, [](const P& p) { return Answers{exact(p.n, 30)}; }},
+    {{n(10)}, [](const P& p) { return cat(p.n, " hafta = ........ gün "); }, [](const P& p) { return Answers{exact(p.n * 7)}; }},
+    {{n(10, 7)}, [](const P& p) { return cat(p.n, " gün = ........ hafta "); }, [](const P& p) { return Answers{exact(p.n, 7)}; }},
+    {{a(9), b(23)}, [](const P& p) { return cat(p.a, " gün + ", p.b, " sa = ........ sa "); },
+     [](const P& p) { return Answers{exact(p.a * 24 + p.b)}; }},
+    {{a(9), b(29)}, [](const P& p) { return cat(p.a * 30 + p.b, " gün = ........ ay + ........ gün "); },
+     [](const P& p) { return split(p.a * 30 + p.b, 30); }},
+    {{n(9)}, [](const P& p) { return cat(p.n, " ayın yarısı kaç gündür?"); }, [](const P& p) { return Answers{exact(p.n * 15)}; }},
+    // A year is 365 days, so half of an odd number of years ends in ,5.
+    {{n(9)}, [](const P& p) { return cat(p.n, " yılın yarısı kaç gündür?"); }, [](const P& p) { return Answers{exact(p.n * 365, 2)}; }},
 };
 
 // Mass and liquid share one shape: big unit, small unit at a thousand to one.
 TypeRules thousandsRule(QString (*convert)(const P&), QString (*back)(const P&), QString (*sum)(const P&),
-                        QString (*split)(const P&), QString (*half)(const P&))
+                        QString (*splitText)(const P&), QString (*half)(const P&))
 {
     return {
-        {{n(100)}, convert},
-        {{n(100, 1000)}, back},
-        {{a(10), b(1000)}, sum},
-        {{a(10), b(1000)}, split},
-        {{n(10)}, half},
+        {{n(100)}, convert, [](const P& p) { return Answers{exact(p.n * 1000)}; }},
+        {{n(100, 1000)}, back, [](const P& p) { return Answers{exact(p.n, 1000)}; }},
+        {{a(10), b(1000)}, sum, [](const P& p) { return Answers{exact(p.a * 1000 + p.b)}; }},
+        {{a(10), b(1000)}, splitText, [](const P& p) { return split(p.a * 1000 + p.b, 1000); }},
+        {{n(10)}, half, [](const P& p) { return Answers{exact(p.n * 500)}; }},
     };
 }
 
@@ -232,14 +278,17 @@ const TypeRules massHard = joined(
         [](const P& p) { return cat(p.a, " t + ", p.b, " kg = ........ kg "); },
         [](const P& p) { return cat(p.a * 1000 + p.b, " kg = ........ t + ........ kg "); },
         [](const P& p) { return cat(p.n, " kg'ın yarısı kaç g'dır?"); }),
-    {{{n(10)}, [](const P& p) { return cat(p.n, " t'un yarısı kaç kg'dır?"); }}});
+    {{{n(10)}, [](const P& p) { return cat(p.n, " t'un yarısı kaç kg'dır?"); },
+      [](const P& p) { return Answers{exact(p.n * 500)}; }}});
 
 const TypeRules liquidBasic{
-    {{n(20)}, [](const P& p) { return cat(p.n, " litre = ........ yarım litre "); }},
-    {{n(20, 2)}, [](const P& p) { return cat(p.n, " yarım litre = ........ litre "); }},
-    {{n(10, 2)}, [](const P& p) { return cat(p.n, " yarım litre = ........ çeyrek litre "); }},
-    {{n(10, 4)}, [](const P& p) { return cat(p.n, " çeyrek litre = ........ yarım litre "); }},
-    {{n(10, 4)}, [](const P& p) { return cat(p.n, " çeyrek litre = ........ litre "); }},
+    {{n(20)}, [](const P& p) { return cat(p.n, " litre = ........ yarım litre "); }, [](const P& p) { return Answers{exact(p.n * 2)}; }},
+    {{n(20, 2)}, [](const P& p) { return cat(p.n, " yarım litre = ........ litre "); }, [](const P& p) { return Answers{exact(p.n, 2)}; }},
+    {{n(10, 2)}, [](const P& p) { return cat(p.n, " yarım litre = ........ çeyrek litre "); },
+     [](const P& p) { return Answers{exact(p.n * 2)}; }},
+    {{n(10, 4)}, [](const P& p) { return cat(p.n, " çeyrek litre = ........ yarım litre "); },
+     [](const P& p) { return Answers{exact(p.n, 2)}; }},
+    {{n(10, 4)}, [](const P& p) { return cat(p.n, " çeyrek litre = ........ litre "); }, [](const P& p) { return Answers{exact(p.n, 4)}; }},
 };
 
 const TypeRules liquidHard = thousandsRule(
@@ -307,6 +356,29 @@ QString olculerText(const OlculerProblem& problem)
 {
     const TypeRule* row = rowOf(problem);
     return row ? row->text(problem) : QString();
+}
+
+QList<OlculerValue> olculerAnswers(const OlculerProblem& problem)
+{
+    const TypeRule* row = rowOf(problem);
+    return row ? row->answer(problem) : QList<OlculerValue>();
+}
+
+QString olculerValueText(const OlculerValue& value)
+{
+    const bool negative = value.num < 0;
+    qint64 rest = negative ? -value.num : value.num;
+    QString text = (negative ? QStringLiteral("-") : QString()) + QString::number(rest / value.den);
+    rest %= value.den;
+    if (rest != 0)
+        text += QLatin1Char(',');
+    // Long division; the rules' denominators divide a power of ten, so it ends.
+    for (int places = 0; rest != 0 && places < 9; ++places) {
+        rest *= 10;
+        text += QString::number(rest / value.den);
+        rest %= value.den;
+    }
+    return text;
 }
 
 std::optional<OlculerSheet> generateOlculer(const OlculerOptions& options, RandomSource& random)

@@ -71,6 +71,21 @@ struct OlculerSheet {
     bool columnRule = true;
 };
 
+// An exact value, num / den with den > 0, in lowest terms.
+struct OlculerValue {
+    qint64 num = 0;
+    qint64 den = 1;
+
+    bool operator==(const OlculerValue&) const = default;
+};
+
+// The value of every dotted gap of the problem, left to right, or the one
+// answer of a question; computed from the numbers as printed. Empty for an
+// empty entry.
+QList<OlculerValue> olculerAnswers(const OlculerProblem& problem);
+// "46,5" or "0,05": every rule's answers end after a few decimals.
+QString olculerValueText(const OlculerValue& value);
+
 // All 48 problems are drawn in either column mode. Without a rule for the
 // options nothing is drawn and there is no sheet.
 std::optional<OlculerSheet> generateOlculer(const OlculerOptions& options, RandomSource& random);

@@ -1,13 +1,24 @@
 #include "OlculerPage.h"
 
+#include "AnswerKey.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace {
 
 const QString TitleCell = QStringLiteral("QRRichText25");
 const QString Title = QStringLiteral("Aşağıdaki alıştırmaları yapınız.");
 constexpr int TextHeight = 22;
+
+const QString Gap = QStringLiteral("........");
+// Between an answer's ink and the words either side of it.
+constexpr int AnswerClearance = 2;
+// A six-digit answer is shrunk to fit its gap, but never below this.
+constexpr int SmallestAnswerFont = 11;
 
 const PageGrid& olculerGrid()
 {
@@ -49,4 +60,103 @@ void writeOlculer(Page& page, const OlculerSheet& sheet)
     page.cell(TitleCell).text = Title;
     olculerGrid().write(page, texts);
     olculerGrid().showColumn(page, 2, sheet.columnRule);
+}
+
+QString olculerAnswerCellName(int problem, int gap)
+{
+    return olculerCellName(problem) + QStringLiteral("Cevap%1").arg(gap);
+}
+
+namespace {
+
+bool fitsIn(const CellFont& font, const QString& text, qreal width)
+{
+    const QFontMetricsF fm(qfontFor(font));
+    return fm.horizontalAdvance(text) <= width && fm.tightBoundingRect(text).width() <= width;
+}
+
+// An answer centred in the room between two x positions, on the problem's
+// baseline, as large as the problem's text when it fits.
+Cell answerCell(const QString& name, const Cell& problem, qreal from, qreal to, const QString& answer)
+{
+    Cell cell = richTextCell(name, 0, 0, 0, 0, answer);
+    cell.font = problem.font;
+    markAnswer(cell);
+    cell.left = int(std::ceil(from));
+    cell.width = int(std::floor(to)) - cell.left;
+    while (cell.font.pixelSize > SmallestAnswerFont && !fitsIn(cell.font, answer, cell.width - 2))
+        --cell.font.pixelSize;
+    cell.align = CellAlign::Centre;
+    const QFontMetricsF problemMetrics(qfontFor(problem.font));
+    const QFontMetricsF answerMetrics(qfontFor(cell.font));
+    cell.top = problem.top + qRound(problemMetrics.ascent() - answerMetrics.ascent());
+    cell.height = int(std::ceil(answerMetrics.lineSpacing())) + 1;
+    return cell;
+}
+
+void writeAnswers(Page& key, int problem, const QStringList& answers)
+{
+    const Cell printed = key.cell(olculerCellName(problem));
+    const QString& text = printed.text;
+    const QFontMetricsF fm(qfontFor(printed.font));
+    const auto at = [&](qsizetype index) { return printed.left + fm.horizontalAdvance(text.left(index)); };
+    const auto inkEnd = [&](qsizetype index) {
+        while (index > 0 && text[index - 1].isSpace())
+            --index;
+        return at(index);
+    };
+    const qreal cellEnd = printed.left + printed.width;
+
+    QList<qsizetype> gaps;
+    for (qsizetype g = text.indexOf(Gap); g >= 0; g = text.indexOf(Gap, g + Gap.size()))
+        gaps << g;
+    if (gaps.isEmpty()) {
+        // A question: the answer a space after its question mark.
+        const qreal from = inkEnd(text.size()) + fm.horizontalAdvance(QLatin1Char(' '));
+        if (!answers.isEmpty())
+            key.add(answerCell(olculerAnswerCellName(problem, 1), printed, from, cellEnd, answers[0]));
+        return;
+    }
+
+    key.cell(printed.name).text = text.left(gaps[0]);
+    for (int k = 0; k < gaps.size(); ++k) {
+        const qsizetype end = gaps[k] + Gap.size();
+        const qsizetype next = k + 1 < gaps.size() ? gaps[k + 1] : text.size();
+        const QString words = text.mid(end, next - end);
+        qsizetype wordsStart = end;
+        while (wordsStart < next && text[wordsStart].isSpace())
+            ++wordsStart;
+        const qreal roomEnd = wordsStart < next ? at(wordsStart) : cellEnd;
+        if (k < answers.size())
+            key.add(answerCell(olculerAnswerCellName(problem, k + 1), printed, inkEnd(gaps[k]) + AnswerClearance,
+                               roomEnd - AnswerClearance, answers[k]));
+        if (words.trimmed().isEmpty())
+            continue;
+        // The words after the gap, starting where they stood in the whole line.
+        const int left = qRound(at(end));
+        Cell rest = richTextCell(olculerCellName(problem) + QStringLiteral("Devam%1").arg(k + 1), left, printed.top,
+                                 printed.left + printed.width - left, printed.height, words);
+        rest.font = printed.font;
+        key.add(rest);
+    }
+}
+
+}
+
+Page olculerKey(const Page& sheet, const OlculerSheet& table)
+{
+    Page key = answerKeyPage(sheet);
+    int problem = 0;
+    for (const auto* list : {&table.left, &table.right}) {
+        for (const OlculerProblem& p : *list) {
+            ++problem;
+            if (p.isEmpty() || !key.cell(olculerCellName(problem)).printed())
+                continue;
+            QStringList answers;
+            for (const OlculerValue& v : olculerAnswers(p))
+                answers << olculerValueText(v);
+            writeAnswers(key, problem, answers);
+        }
+    }
+    return key;
 }

@@ -14,3 +14,10 @@ Page olculerPage();
 // The title, every list entry in its cell, and the right column with its
 // rule shown only in two-column mode.
 void writeOlculer(Page& page, const OlculerSheet& sheet);
+
+// The key of a sheet made by writeOlculer: each dotted gap replaced by its
+// answer, the words around it left where they were printed, and a question's
+// answer after its question mark. The cells of problem i's answers are
+// olculerAnswerCellName(i, 1) and (i, 2).
+Page olculerKey(const Page& sheet, const OlculerSheet& table);
+QString olculerAnswerCellName(int problem, int gap);

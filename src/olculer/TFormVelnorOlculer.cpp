@@ -105,5 +105,13 @@ void TFormVelnorOlculer::ButtonHazirlaClick()
         return;
     }
     writeOlculer(sheet(), *drawn);
+    table_ = drawn;
     finishGeneration(true);
+}
+
+std::optional<Page> TFormVelnorOlculer::answerKey(const QString& pageName)
+{
+    if (!table_ || pageName != sheet().name())
+        return std::nullopt;
+    return olculerKey(sheet(), *table_);
 }

@@ -12,6 +12,7 @@ public:
     void ComboBox1Change();
     void ComboBox5Change();
     void ComboBox2Change();
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 private:
     OlculerOptions options() const;
@@ -23,4 +24,6 @@ private:
     QComboBox* ComboBox1 = nullptr; // kind
     QComboBox* ComboBox5 = nullptr; // level, filled for the chosen kind
     QComboBox* ComboBox2 = nullptr; // columns
+    // The problems of the sheet on the page, for its key; none before the first.
+    std::optional<OlculerSheet> table_;
 };
