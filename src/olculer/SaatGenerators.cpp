@@ -2,6 +2,8 @@
 
 #include "RandomSource.h"
 
+#include <QRegularExpression>
+
 QString clockTime(int hour, int minute)
 {
     return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
@@ -28,4 +30,22 @@ QStringList generateSaat(const SaatOptions& options, RandomSource& random)
             time = clockTime(hour, random.below(12) * 5);
     }
     return times;
+}
+
+std::optional<ClockTime> readClockTime(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d\\d):(\\d\\d)$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const ClockTime time{m.captured(1).toInt(), m.captured(2).toInt()};
+    if (time.hour > 24 || time.minute > 59)
+        return std::nullopt;
+    return time;
+}
+
+ClockHands clockHands(const ClockTime& time)
+{
+    // 12, 24 and 00 all put the hour hand at twelve.
+    return {(time.hour % 12) * 30 + time.minute / 2.0, time.minute * 6.0};
 }

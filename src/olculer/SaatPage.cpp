@@ -1,6 +1,8 @@
 #include "SaatPage.h"
 
+#include "AnswerKey.h"
 #include "PageFrame.h"
+#include "SaatGenerators.h"
 
 namespace {
 
@@ -19,6 +21,15 @@ constexpr Row Rows[4] = {
     {{26, 279, 520}, 784, 213, 1003},
 };
 constexpr int BoxLeft[3] = {40, 292, 532};
+
+// The dial's centre dot in the clock picture, from its top-left corner.
+constexpr QPoint DialCentre(92, 118);
+// The minute hand reaches the hour marks, the hour hand stops short of the
+// numerals (they begin about 39 px out), as on a real clock.
+constexpr int MinuteHandLength = 57;
+constexpr int MinuteHandPen = 2;
+constexpr int HourHandLength = 33;
+constexpr int HourHandPen = 5;
 
 }
 
@@ -59,4 +70,27 @@ void writeSaat(Page& page, const QStringList& times)
 {
     for (int clock = 1; clock <= 12; ++clock)
         page.cell(saatSlot(clock).box).text = clock <= times.size() ? times[clock - 1] : QString();
+}
+
+QString saatHourHandName(int clock) { return QStringLiteral("QRAkrep%1").arg(clock); }
+QString saatMinuteHandName(int clock) { return QStringLiteral("QRYelkovan%1").arg(clock); }
+
+Page saatKey(const Page& sheet, const QStringList& times)
+{
+    Page key = answerKeyPage(sheet);
+    for (int clock = 1; clock <= 12 && clock <= times.size(); ++clock) {
+        const std::optional<ClockTime> time = readClockTime(times[clock - 1]);
+        if (!time)
+            continue;
+        const ClockHands hands = clockHands(*time);
+        const QPoint centre = saatSlot(clock).pictureRect.topLeft() + DialCentre;
+        // The hour hand first, so the minute hand lies over it.
+        Cell hour = handCell(saatHourHandName(clock), centre.x(), centre.y(), HourHandLength, hands.hour, HourHandPen);
+        Cell minute = handCell(saatMinuteHandName(clock), centre.x(), centre.y(), MinuteHandLength, hands.minute, MinuteHandPen);
+        markAnswer(hour);
+        markAnswer(minute);
+        key.add(hour);
+        key.add(minute);
+    }
+    return key;
 }

@@ -19,3 +19,12 @@ Page saatPage();
 
 // Time i + 1 of the list goes into answer box QRRichText<i + 1>.
 void writeSaat(Page& page, const QStringList& times);
+
+// The hands of clock i (1..12) on a key page.
+QString saatHourHandName(int clock);
+QString saatMinuteHandName(int clock);
+
+// The key of a sheet made by writeSaat from `times`: every face that has a
+// time gets its hands at that time, from the centre of its dial; the boxes
+// keep their times.
+Page saatKey(const Page& sheet, const QStringList& times);

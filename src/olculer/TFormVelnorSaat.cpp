@@ -40,6 +40,15 @@ void TFormVelnorSaat::ButtonHazirlaClick()
     const SaatOptions chosen = options();
     if (!chosen.anyMinuteKind())
         ShowMessage(QStringLiteral("En az birini seçmek zorundasınız."));
-    writeSaat(sheet(), generateSaat(chosen, RandomSource::process()));
+    const QStringList times = generateSaat(chosen, RandomSource::process());
+    writeSaat(sheet(), times);
+    times_ = chosen.anyMinuteKind() ? std::optional<QStringList>(times) : std::nullopt;
     finishGeneration(chosen.anyMinuteKind());
+}
+
+std::optional<Page> TFormVelnorSaat::answerKey(const QString& pageName)
+{
+    if (!times_ || pageName != sheet().name())
+        return std::nullopt;
+    return saatKey(sheet(), *times_);
 }

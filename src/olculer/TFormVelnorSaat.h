@@ -10,6 +10,7 @@ public:
     TFormVelnorSaat();
 
     void ButtonHazirlaClick() override;
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 private:
     SaatOptions options() const;
@@ -19,4 +20,7 @@ private:
     QCheckBox* CheckBox3 = nullptr;
     QCheckBox* CheckBox4 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
+    // The times of the sheet on the page, for its key; none before the first
+    // sheet and after a refused one.
+    std::optional<QStringList> times_;
 };
