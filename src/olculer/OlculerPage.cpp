@@ -16,7 +16,7 @@ constexpr int TextHeight = 22;
 
 const QString Gap = QStringLiteral("........");
 // Between an answer's ink and the words either side of it.
-constexpr int AnswerClearance = 2;
+constexpr int AnswerClearance = 3;
 // A six-digit answer is shrunk to fit its gap, but never below this.
 constexpr int SmallestAnswerFont = 11;
 

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -313,6 +314,64 @@ private slots:
             Page page = olculerPage();
             writeOlculer(page, widest);
             QVERIFY2(inkFaults(page).isEmpty(), qPrintable(inkFaults(page).join(QStringLiteral("; "))));
+        }
+    }
+
+    // The key is always the key of the sheet on the page: none before the
+    // first, the second sheet's after the second, and its buttons go with "Bak".
+    void keyFollowsTheSheet()
+    {
+        ScriptedSeams seams;
+        TFormVelnorOlculer w;
+        TestUser user(w);
+        const QString page = w.sheet().name();
+        QVERIFY(!w.answerKey(page));
+        QVERIFY(!w.answersButton()->isEnabled() && !w.printAnswersButton()->isEnabled());
+        QVERIFY(user.choose(Kind, QStringLiteral("Kütle Ölçüleri")));
+        QVERIFY(user.choose(Level, QStringLiteral("Zor İşlemler")));
+        for (std::uint32_t seed : {11u, 12u}) {
+            RandomSource::process().seed(seed);
+            QVERIFY(user.click(Generate));
+            RandomSource again;
+            again.seed(seed);
+            const OlculerSheet table = *generateOlculer({OlculerKind::Kutle, OlculerLevel::ZorIslemler}, again);
+            const std::optional<Page> key = w.answerKey(page);
+            QVERIFY(key);
+            QCOMPARE(pageTexts(*key), pageTexts(olculerKey(w.sheet(), table)));
+            QCOMPARE(key->cell(olculerAnswerCellName(1, 1)).text, olculerValueText(olculerAnswers(table.left[0])[0]));
+            QVERIFY(w.answersButton()->isEnabled() && w.printAnswersButton()->isEnabled());
+        }
+        QVERIFY(!w.answerKey(QStringLiteral("QuickRep1")));
+        QVERIFY(user.choose(Kind, QStringLiteral("Sıvı Ölçüleri")));
+        QVERIFY(!w.answersButton()->isEnabled() && !w.printAnswersButton()->isEnabled());
+    }
+
+    void batchExportsTheKey()
+    {
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath(QStringLiteral("k.tsv"));
+        QCOMPARE(runBatch({"export", "FormVelnorOlculer.QuickRepSayilar.key", tsv}).code, 2);
+        const BatchRun run = runBatch({"--seed", "9", "choose", "FormVelnorOlculer.ComboBox1", "Saat Ölçüleri", "choose",
+                                       "FormVelnorOlculer.ComboBox5", "Basit İşlemler", "click",
+                                       "FormVelnorOlculer.ButtonHazirla", "export", "FormVelnorOlculer.QuickRepSayilar.key", tsv});
+        QCOMPARE(run.code, 0);
+        QFile file(tsv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<QString, QString> texts;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
+            if (f.size() >= 8)
+                texts.insert(f[0], f[7]);
+        }
+        QCOMPARE(texts.value(QStringLiteral("QRLabelCevapAnahtari")), QStringLiteral("Cevap Anahtarı"));
+        RandomSource again;
+        again.seed(9);
+        const OlculerSheet table = *generateOlculer({OlculerKind::Saat, OlculerLevel::BasitIslemler}, again);
+        for (int i = 1; i <= 48; ++i) {
+            const OlculerProblem& p = i <= 24 ? table.left[i - 1] : table.right[i - 25];
+            const QList<OlculerValue> answers = olculerAnswers(p);
+            for (int g = 1; g <= answers.size(); ++g)
+                QCOMPARE(texts.value(olculerAnswerCellName(i, g)), olculerValueText(answers[g - 1]));
         }
     }
 

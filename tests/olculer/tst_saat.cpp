@@ -6,6 +6,7 @@
 #include "TFormVelnorSaat.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -222,6 +223,58 @@ private slots:
         QVERIFY(!window.previewButton()->isEnabled());
         QVERIFY(!window.printButton()->isEnabled());
         QCOMPARE(window.sheet().cell(window.sheet().teacherCellName).text, QStringLiteral("Hazırlayan: Ali"));
+    }
+
+    // The key is the current sheet's: none before the first sheet or after
+    // a refused one, and the hands of the new times after each new sheet.
+    void keyFollowsTheSheet()
+    {
+        ScriptedSeams seams;
+        TFormVelnorSaat window;
+        const QString page = window.sheet().name();
+        QVERIFY(!window.answerKey(page));
+        box(window, "CheckBox4")->click();
+        for (std::uint32_t seed : {3u, 4u}) {
+            RandomSource::process().seed(seed);
+            window.generateButton()->click();
+            const std::optional<Page> key = window.answerKey(page);
+            QVERIFY(key);
+            QVERIFY(window.answersButton()->isEnabled() && window.printAnswersButton()->isEnabled());
+            const Page expected = saatKey(window.sheet(), boxTexts(window.sheet()));
+            for (int clock = 1; clock <= 12; ++clock)
+                for (const QString& hand : {saatHourHandName(clock), saatMinuteHandName(clock)})
+                    QCOMPARE(key->cell(hand).angle, expected.cell(hand).angle);
+            QCOMPARE(boxTexts(*key), boxTexts(window.sheet()));
+        }
+        for (const char* name : {"CheckBox1", "CheckBox4"})
+            box(window, name)->click();
+        window.generateButton()->click();
+        QVERIFY(!window.answerKey(page));
+        QVERIFY(!window.answersButton()->isEnabled() && !window.printAnswersButton()->isEnabled());
+    }
+
+    void batchExportsTheKeyWithTwoHandsAFace()
+    {
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath("k.tsv");
+        const BatchRun run = runBatch({"--seed", "2", "click", "FormVelnorSaat.ButtonHazirla", "export",
+                                       "FormVelnorSaat.QuickRepSayilar.key", tsv});
+        QCOMPARE(run.code, 0);
+        QFile file(tsv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int hands = 0;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
+            if (f.size() < 8 || f[1] != QLatin1String("hand"))
+                continue;
+            ++hands;
+            // Centred on the dial of its own clock.
+            const int clock = f[0].mid(f[0].startsWith(QLatin1String("QRAkrep")) ? 7 : 10).toInt();
+            const QRect picture = saatSlot(clock).pictureRect;
+            QCOMPARE(f[2].toInt() * 2 + f[4].toInt(), 2 * (picture.left() + 92));
+            QCOMPARE(f[3].toInt() * 2 + f[5].toInt(), 2 * (picture.top() + 118));
+        }
+        QCOMPARE(hands, 24);
     }
 
     void renderedPageShowsTwelveClocksWithTimes()
