@@ -6,10 +6,14 @@
 
 #include "OlculerGenerators.h"
 
+#include <QHash>
 #include <QList>
+#include <QQueue>
 #include <QRegularExpression>
 #include <QString>
 #include <map>
+#include <numeric>
+#include <optional>
 
 namespace OlculerCheck {
 
@@ -211,6 +215,175 @@ inline QString textFault(OlculerRule rule, const QString& text)
         if (formFault(form, text).isEmpty())
             return {};
     return QStringLiteral("'%1' is no problem of the %2 rule").arg(text, QString::fromLatin1(name(rule)));
+}
+
+// Answers checked by putting them back into the printed problem.
+
+// An exact rational, kept apart from the code under test.
+struct Q {
+    qint64 num = 0;
+    qint64 den = 1;
+
+    static Q of(qint64 n, qint64 d = 1)
+    {
+        const qint64 g = std::gcd(n, d) * (d < 0 ? -1 : 1);
+        return {n / g, d / g};
+    }
+    Q operator+(Q o) const { return of(num * o.den + o.num * den, den * o.den); }
+    Q operator*(Q o) const { return of(num * o.num, den * o.den); }
+    Q inverse() const { return of(den, num); }
+    bool operator==(const Q&) const = default;
+    bool whole() const { return den == 1; }
+    QString text() const { return QStringLiteral("%1/%2").arg(num).arg(den); }
+};
+
+// "46,5" -> 93/2; none for anything that is not a decimal as a teacher writes it.
+inline std::optional<Q> readDecimal(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(0|[1-9][0-9]*)(?:,([0-9]+))?$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    Q value = Q::of(m.captured(1).toLongLong());
+    if (m.capturedLength(2) > 0) {
+        qint64 scale = 1;
+        for (int i = 0; i < m.capturedLength(2); ++i)
+            scale *= 10;
+        value = value + Q::of(m.captured(2).toLongLong(), scale);
+    }
+    return value;
+}
+
+// The conversions a pupil learns, one fact a pair; a year is both 12 months
+// and 365 days, so a direct fact wins over a chain through months.
+struct Fact {
+    const char* big;
+    const char* small;
+    int ratio;
+};
+inline constexpr Fact Facts[] = {
+    {"km", "m", 1000},   {"m", "cm", 100},        {"cm", "mm", 10},       {"hafta", "gün", 7},
+    {"gün", "sa", 24},   {"sa", "dk", 60},        {"dk", "sn", 60},       {"ay", "gün", 30},
+    {"yıl", "ay", 12},   {"yıl", "gün", 365},     {"t", "kg", 1000},      {"kg", "g", 1000},
+    {"L", "mL", 1000},   {"litre", "yarım litre", 2}, {"yarım litre", "çeyrek litre", 2},
+    {"sa", "yarım saat", 2}, {"yarım saat", "çeyrek saat", 2},
+};
+
+inline QString unitName(const QString& word)
+{
+    if (word == QLatin1String("saat"))
+        return QStringLiteral("sa");
+    if (word == QLatin1String("dakika"))
+        return QStringLiteral("dk");
+    return word;
+}
+
+// How many `to` make one `from`, along the shortest chain of facts.
+inline std::optional<Q> factor(const QString& fromWord, const QString& toWord)
+{
+    const QString from = unitName(fromWord), to = unitName(toWord);
+    QHash<QString, Q> reached{{from, Q::of(1)}};
+    QQueue<QString> queue;
+    queue.enqueue(from);
+    while (!queue.isEmpty()) {
+        const QString at = queue.dequeue();
+        if (at == to)
+            return reached[at];
+        for (const Fact& f : Facts) {
+            const QString big = QString::fromUtf8(f.big), small = QString::fromUtf8(f.small);
+            const auto step = [&](const QString& next, Q by) {
+                if (!reached.contains(next)) {
+                    reached.insert(next, reached[at] * by);
+                    queue.enqueue(next);
+                }
+            };
+            if (at == big)
+                step(small, Q::of(f.ratio));
+            if (at == small)
+                step(big, Q::of(1, f.ratio));
+        }
+    }
+    return std::nullopt;
+}
+
+// Empty when the answers, put back into the printed problem and converted
+// back to its units, make it true; else what is wrong.
+inline QString conversionFault(const QString& problem, const QStringList& answerTexts)
+{
+    QList<Q> answers;
+    for (const QString& a : answerTexts) {
+        const std::optional<Q> v = readDecimal(a);
+        if (!v)
+            return QStringLiteral("'%1' is not a number").arg(a);
+        answers << *v;
+    }
+    static const QRegularExpression question(QStringLiteral("^(\\d+) (\\S+) yarısı kaç (\\S+)\\?$"));
+    static const QHash<QString, QString> owners{{"m'nin", "m"},   {"saatin", "saat"}, {"günün", "gün"},
+                                                {"ayın", "ay"},   {"yılın", "yıl"},   {"kg'ın", "kg"},
+                                                {"t'un", "t"},    {"L'nin", "L"}};
+    static const QHash<QString, QString> asked{{"cm'dir", "cm"}, {"dakikadır", "dakika"}, {"saattir", "saat"},
+                                               {"gündür", "gün"}, {"g'dır", "g"},          {"kg'dır", "kg"},
+                                               {"mL'dir", "mL"}};
+    if (const QRegularExpressionMatch m = question.match(problem); m.hasMatch()) {
+        if (answers.size() != 1 || !owners.contains(m.captured(2)) || !asked.contains(m.captured(3)))
+            return QStringLiteral("cannot read '%1'").arg(problem);
+        const auto back = factor(asked[m.captured(3)], owners[m.captured(2)]);
+        if (!back || answers[0] * *back + answers[0] * *back != Q::of(m.captured(1).toLongLong()))
+            return QStringLiteral("twice %1 is not %2").arg(answerTexts[0], m.captured(1));
+        return {};
+    }
+
+    const QStringList sides = problem.trimmed().split(QStringLiteral(" = "));
+    if (sides.size() != 2)
+        return QStringLiteral("cannot read '%1'").arg(problem);
+    static const QRegularExpression gapTerm(QStringLiteral("^\\.{8} (.+)$"));
+    QStringList gapUnits;
+    for (const QString& term : sides[1].split(QStringLiteral(" + "))) {
+        const QRegularExpressionMatch m = gapTerm.match(term);
+        if (!m.hasMatch())
+            return QStringLiteral("cannot read the gaps of '%1'").arg(problem);
+        gapUnits << m.captured(1);
+    }
+    if (gapUnits.size() != answers.size())
+        return QStringLiteral("%1 answers for %2 gaps").arg(answers.size()).arg(gapUnits.size());
+    const QString base = gapUnits[0];
+
+    static const QRegularExpression givenTerm(QStringLiteral("^(\\d+(?:,\\d+)?) (.+)$"));
+    Q given;
+    QStringList terms = sides[0].split(QLatin1Char(' '));
+    // Rejoin "3 m + 20 cm" / "5 km - 300 m" into signed terms.
+    QList<QPair<int, QString>> signedTerms{{1, QString()}};
+    for (const QString& word : terms) {
+        if (word == QLatin1String("+") || word == QLatin1String("-"))
+            signedTerms.append({word == QLatin1String("+") ? 1 : -1, QString()});
+        else
+            signedTerms.last().second += (signedTerms.last().second.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    for (const auto& [sign, term] : signedTerms) {
+        const QRegularExpressionMatch m = givenTerm.match(term);
+        const std::optional<Q> value = m.hasMatch() ? readDecimal(m.captured(1)) : std::nullopt;
+        const std::optional<Q> f = m.hasMatch() ? factor(m.captured(2), base) : std::nullopt;
+        if (!value || !f)
+            return QStringLiteral("cannot read '%1' in '%2'").arg(term, problem);
+        given = given + Q::of(sign) * *value * *f;
+    }
+    Q written;
+    for (int g = 0; g < answers.size(); ++g) {
+        const std::optional<Q> f = factor(gapUnits[g], base);
+        if (!f)
+            return QStringLiteral("no conversion from %1 to %2").arg(gapUnits[g], base);
+        written = written + answers[g] * *f;
+    }
+    if (!(written == given))
+        return QStringLiteral("'%1' with %2 gives %3, not %4").arg(problem, answerTexts.join(QLatin1Char('|')),
+                                                                     written.text(), given.text());
+    // Split into a big and a small unit: whole numbers, fewer small units than make a big one.
+    if (answers.size() == 2) {
+        const Q perBig = *factor(gapUnits[0], gapUnits[1]);
+        if (!answers[0].whole() || !answers[1].whole() || answers[1].num < 0 || (answers[1] + Q::of(-1) * perBig).num >= 0)
+            return QStringLiteral("'%1' split as %2").arg(problem, answerTexts.join(QLatin1Char('|')));
+    }
+    return {};
 }
 
 }

@@ -7,6 +7,7 @@
 #include "VelnorForm.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 
@@ -20,11 +21,14 @@ using Check = std::function<void(const QString& options)>;
 // One page a window prints and how a teacher makes sheets on it: the
 // window's actions, calling `check` after each sheet. A new window adds
 // its pages here.
+// A page named "PAGE.key" is the window's answer key of PAGE's current sheet.
+// `byDesign` passes over faults a page has on purpose.
 struct PageKind {
     const char* window;
     const char* page;
     const char* name;
     std::function<void(Sweep::User&, const Check&)> sheets;
+    std::function<bool(const QString& fault)> byDesign = {};
 };
 
 // The windows with many options are swept over every combination, so a
@@ -106,6 +110,19 @@ std::function<void(Sweep::User&, const Check&)> comboChain(const QStringList& co
     };
 }
 
+// The five clock check boxes in every combination, two sheets each; for a
+// key only those a sheet is made with (some minute kind checked).
+void clockSheets(Sweep::User& user, const Check& check, bool forKey)
+{
+    for (int bits = 0; bits < 32; ++bits) {
+        if (forKey && (bits & 15) == 0)
+            continue;
+        for (int b = 0; b < 5; ++b)
+            user.check(QStringLiteral("CheckBox%1").arg(b + 1), bits & (1 << b));
+        eachSeed(user, check, QStringLiteral("options %1").arg(bits), 2);
+    }
+}
+
 const QVector<PageKind>& pageKinds()
 {
     static const QVector<PageKind> kinds{
@@ -163,19 +180,23 @@ const QVector<PageKind>& pageKinds()
                  });
              }
          }},
-        {"FormVelnorSaat", "QuickRepSayilar", "clocks",
-         [](Sweep::User& user, const Check& check) {
-             for (int bits = 0; bits < 32; ++bits) {
-                 for (int b = 0; b < 5; ++b)
-                     user.check(QStringLiteral("CheckBox%1").arg(b + 1), bits & (1 << b));
-                 eachSeed(user, check, QStringLiteral("options %1").arg(bits), 2);
-             }
+        {"FormVelnorSaat", "QuickRepSayilar", "clocks", [](Sweep::User& user, const Check& check) { clockSheets(user, check, false); }},
+        {"FormVelnorSaat", "QuickRepSayilar.key", "clocks, key",
+         [](Sweep::User& user, const Check& check) { clockSheets(user, check, true); },
+         // A hand lies on its own clock face, as on every clock.
+         [](const QString& fault) {
+             static const QRegularExpression onFace(
+                 QStringLiteral("^QRImage(\\d+) picture \\[[^]]*\\] overlaps QR(?:Akrep|Yelkovan)(\\d+) line "));
+             const QRegularExpressionMatch m = onFace.match(fault);
+             return m.hasMatch() && m.captured(1).toInt() == m.captured(2).toInt() + 2;
          }},
         {"FormVelnorKesir", "QuickRep1", "fraction operations",
          comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
         {"FormVelnorKesirAlistirma", "QuickRep1", "fraction exercises",
          comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
         {"FormVelnorOlculer", "QuickRepSayilar", "measures",
+         comboChain({"ComboBox1", "ComboBox5", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
+        {"FormVelnorOlculer", "QuickRepSayilar.key", "measures, key",
          comboChain({"ComboBox1", "ComboBox5", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
         {"FormVelnorOndalik", "QuickRep1", "decimals",
          comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
@@ -212,7 +233,11 @@ private slots:
         WindowSet windows;
         VelnorForm* form = windows.find(QString::fromLatin1(kind.window));
         QVERIFY(form);
-        Page* page = form->page(QString::fromLatin1(kind.page));
+        QString pageName = QString::fromLatin1(kind.page);
+        const bool key = pageName.endsWith(QLatin1String(".key"));
+        if (key)
+            pageName.chop(4);
+        Page* page = form->page(pageName);
         QVERIFY(page);
         Sweep::User user(*form);
         QVERIFY(user.type(QStringLiteral("Edit1"), Teacher));
@@ -223,8 +248,10 @@ private slots:
         int sheets = 0;
         kind.sheets(user, [&](const QString& options) {
             ++sheets;
-            for (const QString& fault : inkFaults(*page)) {
-                if (seen.contains(fault))
+            const std::optional<Page> keyPage = key ? form->answerKey(pageName) : std::nullopt;
+            const QStringList found = key && !keyPage ? QStringList{QStringLiteral("no key")} : inkFaults(key ? *keyPage : *page);
+            for (const QString& fault : found) {
+                if (seen.contains(fault) || (kind.byDesign && kind.byDesign(fault)))
                     continue;
                 seen.insert(fault);
                 faults << fault + QStringLiteral("  (") + options + QLatin1Char(')');

@@ -135,8 +135,20 @@ private slots:
                             QFAIL(qPrintable(QStringLiteral("RandomBelow(n <= 0)") + where()));
                         if (!seams.dialogs.log.isEmpty() || !w.previewButton()->isEnabled() || !w.printButton()->isEnabled())
                             QFAIL(qPrintable(seams.dialogs.log.join('|') + QStringLiteral(" no sheet") + where()));
+                        const std::optional<Page> key = w.answerKey(w.sheet().name());
+                        if (!key)
+                            QFAIL(qPrintable(QStringLiteral("no key") + where()));
                         for (int i = 1; i <= 48; ++i) {
                             const QString text = w.sheet().cell(olculerCellName(i)).text;
+                            // Every gap of the key filled, and the answers true when converted back.
+                            QStringList answers;
+                            for (int g = 1; key->has(olculerAnswerCellName(i, g)); ++g)
+                                answers << key->cell(olculerAnswerCellName(i, g)).text;
+                            if (!text.isEmpty() && answers.size() != std::max<qsizetype>(1, text.count(QStringLiteral("........"))))
+                                QFAIL(qPrintable(QStringLiteral("problem %1: %2 answers").arg(i).arg(answers.size()) + where()));
+                            const QString wrong = text.isEmpty() ? QString() : OlculerCheck::conversionFault(text, answers);
+                            if (!wrong.isEmpty())
+                                QFAIL(qPrintable(QStringLiteral("key of problem %1: ").arg(i) + wrong + where()));
                             const QString fault = i > 24 && one ? (text.isEmpty() ? QString() : QStringLiteral("right column filled"))
                                                                 : OlculerCheck::textFault(rule, text);
                             if (!fault.isEmpty())
