@@ -106,6 +106,32 @@ std::function<void(Sweep::User&, const Check&)> comboChain(const QStringList& co
     };
 }
 
+void romanSheets(Sweep::User& user, const Check& check)
+{
+    eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& largest) {
+        eachSeed(user, check, QStringLiteral("largest %1").arg(largest), Sweep::seedCount());
+    });
+}
+
+void rhythmSheets(Sweep::User& user, const Check& check)
+{
+    for (int m = 1; m <= 10; ++m)
+        user.check(QStringLiteral("CheckBox%1").arg(m), true);
+    // The widest numbers the edits take, and a narrow range.
+    for (const auto& [smallest, largest] : {std::pair{"0", "9999"}, {"99", "9999"}, {"0", "100"}}) {
+        user.type(QStringLiteral("Edit3"), QString::fromLatin1(smallest));
+        user.type(QStringLiteral("Edit4"), QString::fromLatin1(largest));
+        eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& direction) {
+            eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& format) {
+                eachSeed(user, check,
+                         QStringLiteral("%1..%2, %3, %4").arg(QString::fromLatin1(smallest),
+                                                             QString::fromLatin1(largest), direction, format),
+                         Sweep::seedCountForWideSweeps());
+            });
+        });
+    }
+}
+
 const QVector<PageKind>& pageKinds()
 {
     static const QVector<PageKind> kinds{
@@ -139,30 +165,8 @@ const QVector<PageKind>& pageKinds()
              fourOpsSettings(user, QStringLiteral("Yan yana işlem"),
                              [&](const QString& options) { eachSeed(user, check, options); });
          }},
-        {"FormVelnorRomen", "QuickRepSayilar", "Roman numerals",
-         [](Sweep::User& user, const Check& check) {
-             eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& largest) {
-                 eachSeed(user, check, QStringLiteral("largest %1").arg(largest), Sweep::seedCount());
-             });
-         }},
-        {"FormVelnorRitmik", "QuickRepSayilar", "rhythmic counting",
-         [](Sweep::User& user, const Check& check) {
-             for (int m = 1; m <= 10; ++m)
-                 user.check(QStringLiteral("CheckBox%1").arg(m), true);
-             // The widest numbers the edits take, and a narrow range.
-             for (const auto& [smallest, largest] : {std::pair{"0", "9999"}, {"99", "9999"}, {"0", "100"}}) {
-                 user.type(QStringLiteral("Edit3"), QString::fromLatin1(smallest));
-                 user.type(QStringLiteral("Edit4"), QString::fromLatin1(largest));
-                 eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& direction) {
-                     eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& format) {
-                         eachSeed(user, check,
-                                  QStringLiteral("%1..%2, %3, %4").arg(QString::fromLatin1(smallest),
-                                                                      QString::fromLatin1(largest), direction, format),
-                                  Sweep::seedCountForWideSweeps());
-                     });
-                 });
-             }
-         }},
+        {"FormVelnorRomen", "QuickRepSayilar", "Roman numerals", romanSheets},
+        {"FormVelnorRitmik", "QuickRepSayilar", "rhythmic counting", rhythmSheets},
         {"FormVelnorSaat", "QuickRepSayilar", "clocks",
          [](Sweep::User& user, const Check& check) {
              for (int bits = 0; bits < 32; ++bits) {
@@ -185,6 +189,11 @@ const QVector<PageKind>& pageKinds()
         {"Sudoku", "QuickRepSudoku", "sudoku 4 x 4", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla"))},
         {"Sudoku", "QuickRepSudoku5", "sudoku 5 x 5", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla5"))},
         {"Sudoku", "QuickRepSudoku6", "sudoku 6 x 6", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla6"))},
+        {"FormVelnorRomen", "QuickRepSayilar.key", "Roman numerals, key", romanSheets},
+        {"FormVelnorRitmik", "QuickRepSayilar.key", "rhythmic counting, key", rhythmSheets},
+        {"Sudoku", "QuickRepSudoku.key", "sudoku 4 x 4, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla"))},
+        {"Sudoku", "QuickRepSudoku5.key", "sudoku 5 x 5, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla5"))},
+        {"Sudoku", "QuickRepSudoku6.key", "sudoku 6 x 6, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla6"))},
     };
     return kinds;
 }
@@ -212,7 +221,10 @@ private slots:
         WindowSet windows;
         VelnorForm* form = windows.find(QString::fromLatin1(kind.window));
         QVERIFY(form);
-        Page* page = form->page(QString::fromLatin1(kind.page));
+        // PAGE.key: the window's answer key of the sheet on PAGE.
+        const QString pageName = QString::fromLatin1(kind.page);
+        const bool key = pageName.endsWith(QLatin1String(".key"));
+        Page* page = form->page(key ? pageName.chopped(4) : pageName);
         QVERIFY(page);
         Sweep::User user(*form);
         QVERIFY(user.type(QStringLiteral("Edit1"), Teacher));
@@ -223,7 +235,12 @@ private slots:
         int sheets = 0;
         kind.sheets(user, [&](const QString& options) {
             ++sheets;
-            for (const QString& fault : inkFaults(*page)) {
+            const std::optional<Page> answers = key ? form->answerKey(page->name()) : std::nullopt;
+            if (key && !answers) {
+                faults << QStringLiteral("no key  (") + options + QLatin1Char(')');
+                return;
+            }
+            for (const QString& fault : inkFaults(answers ? *answers : *page)) {
                 if (seen.contains(fault))
                     continue;
                 seen.insert(fault);
