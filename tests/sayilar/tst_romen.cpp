@@ -297,6 +297,29 @@ private slots:
         }
     }
 
+    // Every problem a sheet of 20 can print, with its answer, in every
+    // column in turn: no answer touches its problem, a rule or the next column.
+    void everyPossibleAnswerFits()
+    {
+        QVector<RomenProblem> all;
+        for (int a = 1; a <= 20; ++a) {
+            for (int b = 1; b < a; ++b)
+                all.append({a, false, b});
+            for (int b = 1; a <= 15 && a + b <= 20; ++b)
+                all.append({a, true, b});
+        }
+        for (int shift = 0; shift < 4; ++shift) {
+            for (int from = 0; from < all.size(); from += 100) {
+                QVector<RomenProblem> page = all.mid(from, 100);
+                std::rotate(page.begin(), page.begin() + std::min<qsizetype>(25 * shift, page.size()), page.end());
+                Page sheet = romenPage();
+                writeRomen(sheet, romenTexts(page));
+                const QStringList faults = inkFaults(romenKey(sheet, page));
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            }
+        }
+    }
+
     // No key before the first sheet; then always the key of the sheet on
     // the page; velnor-batch exports it.
     void windowKeyFollowsTheSheet()
