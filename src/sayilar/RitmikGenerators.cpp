@@ -2,6 +2,11 @@
 
 #include "RandomSource.h"
 
+int ritmikTerm(const RitmikRow& row, int column)
+{
+    return row.first + (column - 1) * (row.second - row.first);
+}
+
 bool RitmikOptions::anyStep() const
 {
     return largestStep() > 0;

@@ -27,6 +27,10 @@ struct RitmikRow {
     int third = 0;
 };
 
+// The number in box `column` (1..10) of a row, counting on from its three
+// printed numbers by the same step.
+int ritmikTerm(const RitmikRow& row, int column);
+
 inline const QString RitmikNoStepNotice = QStringLiteral("Ritmik saymalardan en az birini seçmek zorundasınız.");
 inline const QString RitmikSmallestNotice = QStringLiteral("Küçük sayınız çok küçük değil mi?");
 inline const QString RitmikRangeNotice = QStringLiteral("En büyük sayınız daha büyük olmalı.");

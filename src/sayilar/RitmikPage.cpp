@@ -1,5 +1,6 @@
 #include "RitmikPage.h"
 
+#include "AnswerKey.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
 #include "RitmikGenerators.h"
@@ -73,4 +74,18 @@ void writeRitmik(Page& page, const QVector<RitmikRow>& rows)
         for (int column = 1; column <= 3; ++column)
             page.cell(ritmikBoxName(row, column)).text = texts[column - 1];
     }
+}
+
+Page ritmikKey(const Page& sheet, const QVector<RitmikRow>& rows)
+{
+    Page key = answerKeyPage(sheet);
+    for (int row = 1; row <= 25 && row <= rows.size(); ++row) {
+        for (int column = 4; column <= 10; ++column) {
+            Cell& box = key.cell(ritmikBoxName(row, column));
+            box.text = QString::number(ritmikTerm(rows[row - 1], column));
+            box.align = CellAlign::Centre;
+            markAnswer(box);
+        }
+    }
+    return key;
 }

@@ -19,25 +19,47 @@ QString romanNumeral(int value)
     return text;
 }
 
-QStringList generateRomen(int largest, RandomSource& random)
+QString romenText(const RomenProblem& problem)
 {
-    QStringList problems;
+    return romanNumeral(problem.first) + (problem.adds ? QStringLiteral(" + ") : QStringLiteral(" - "))
+        + romanNumeral(problem.second) + QStringLiteral(" =");
+}
+
+QStringList romenTexts(const QVector<RomenProblem>& problems)
+{
+    QStringList texts;
+    texts.reserve(problems.size());
+    for (const RomenProblem& p : problems)
+        texts << romenText(p);
+    return texts;
+}
+
+int romenResult(const RomenProblem& problem)
+{
+    return problem.adds ? problem.first + problem.second : problem.first - problem.second;
+}
+
+QVector<RomenProblem> generateRomenProblems(int largest, RandomSource& random)
+{
+    QVector<RomenProblem> problems;
     problems.reserve(100);
     for (int k = 1; k <= 100; ++k) {
-        int a = 0;
-        int b = 0;
-        QString sign;
+        RomenProblem p;
         if (random.below(2) == 0) {
             // The first term stops at three quarters of the largest number so the second always has room.
-            a = random.below(3 * largest / 4) + 1;
-            b = random.below(largest - a) + 1;
-            sign = QStringLiteral(" + ");
+            p.first = random.below(3 * largest / 4) + 1;
+            p.second = random.below(largest - p.first) + 1;
         } else {
-            a = random.below(largest - 1) + 2;
-            b = random.below(a - 1) + 1;
-            sign = QStringLiteral(" - ");
+            p.adds = false;
+            p.first = random.below(largest - 1) + 2;
+            p.second = random.below(p.first - 1) + 1;
         }
-        problems << romanNumeral(a) + sign + romanNumeral(b) + QStringLiteral(" =");
+        problems.append(p);
     }
     return problems;
+}
+
+QStringList generateRomen(int largest, RandomSource& random)
+{
+    return romenTexts(generateRomenProblems(largest, random));
 }

@@ -1,6 +1,11 @@
 #include "RomenPage.h"
 
+#include "AnswerKey.h"
 #include "PageFrame.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace {
 
@@ -49,3 +54,24 @@ Page romenPage()
 }
 
 void writeRomen(Page& page, const QStringList& problems) { romenGrid().write(page, problems); }
+
+QString romenAnswerName(int k) { return numberedName("QRRichText", k) + QStringLiteral("Cevap"); }
+
+Page romenKey(const Page& sheet, const QVector<RomenProblem>& problems)
+{
+    Page key = answerKeyPage(sheet);
+    const PageGrid& grid = romenGrid();
+    for (int k = 1; k <= problems.size() && k <= grid.slotCount(); ++k) {
+        const Cell& problem = grid.cell(key, k);
+        Cell answer = problem;
+        answer.name = romenAnswerName(k);
+        answer.text = romanNumeral(romenResult(problems[k - 1]));
+        markAnswer(answer);
+        // The answer starts one space after the problem's printed text.
+        const qreal start = QFontMetricsF(qfontFor(problem.font)).horizontalAdvance(problem.text + QLatin1Char(' '));
+        answer.left = problem.left + int(std::ceil(start));
+        answer.width = int(std::ceil(QFontMetricsF(qfontFor(answer.font)).horizontalAdvance(answer.text))) + 2;
+        key.add(answer);
+    }
+    return key;
+}

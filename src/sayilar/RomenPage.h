@@ -2,6 +2,7 @@
 
 #include "Page.h"
 #include "PageGrid.h"
+#include "RomenGenerators.h"
 
 #include <QStringList>
 
@@ -13,3 +14,10 @@ Page romenPage();
 
 // Problem k + 1 of the list goes into QRRichText<k + 1>.
 void writeRomen(Page& page, const QStringList& problems);
+
+// The answer of problem k in the key: the cell QRRichText<k>Cevap, a space
+// after the problem's "=", in the answer look.
+QString romenAnswerName(int k);
+
+// The answer key of a sheet printed from `problems`: each result in Roman numerals after its "=".
+Page romenKey(const Page& sheet, const QVector<RomenProblem>& problems);

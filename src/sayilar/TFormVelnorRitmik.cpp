@@ -76,3 +76,10 @@ void TFormVelnorRitmik::ButtonHazirlaClick()
     writeRitmik(sheet(), rows_);
     finishGeneration(valid);
 }
+
+std::optional<Page> TFormVelnorRitmik::answerKey(const QString& pageName)
+{
+    if (pageName != sheet().name() || rows_.isEmpty())
+        return std::nullopt;
+    return ritmikKey(sheet(), rows_);
+}

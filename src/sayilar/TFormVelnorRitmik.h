@@ -9,6 +9,7 @@ public:
     TFormVelnorRitmik();
 
     void ButtonHazirlaClick() override;
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 private:
     QCheckBox* CheckBoxes[11] = {}; // CheckBox1..CheckBox10 at [1]..[10]

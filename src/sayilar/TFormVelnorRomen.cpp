@@ -22,6 +22,14 @@ void TFormVelnorRomen::ComboBox1Change()
 void TFormVelnorRomen::ButtonHazirlaClick()
 {
     const int largest = chosen<int>(ComboBox1).value_or(10);
-    writeRomen(sheet(), generateRomen(largest, RandomSource::process()));
+    problems_ = generateRomenProblems(largest, RandomSource::process());
+    writeRomen(sheet(), romenTexts(*problems_));
     finishGeneration(true);
+}
+
+std::optional<Page> TFormVelnorRomen::answerKey(const QString& pageName)
+{
+    if (pageName != sheet().name() || !problems_)
+        return std::nullopt;
+    return romenKey(sheet(), *problems_);
 }

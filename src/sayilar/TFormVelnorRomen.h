@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RomenGenerators.h"
 #include "WorksheetWindow.h"
 
 class TFormVelnorRomen : public SinglePageWindow {
@@ -9,7 +10,10 @@ public:
 
     void ButtonHazirlaClick() override;
     void ComboBox1Change();
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 private:
     QComboBox* ComboBox1 = nullptr;
+    // The problems on the page; none before the first sheet.
+    std::optional<QVector<RomenProblem>> problems_;
 };

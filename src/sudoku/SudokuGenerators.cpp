@@ -2,6 +2,7 @@
 
 #include "RandomSource.h"
 
+#include <QSize>
 #include <QtGlobal>
 
 namespace {
@@ -27,16 +28,26 @@ const SizeRule& ruleFor(int size)
     qFatal("no sudoku of size %d", size);
 }
 
-// Whether v may go into (row, column) beside the cells already filled: none
-// in its row, its column or its 2 x 2 box holds v.
-bool fits4(const SudokuGrid& g, int row, int column, int v)
+// The box of a size, columns wide and rows high; empty when the size has none.
+QSize boxOf(int size)
 {
-    for (int i = 1; i <= 4; ++i)
+    return size == 4 ? QSize(2, 2) : size == 6 ? QSize(3, 2) : QSize();
+}
+
+// Whether v may go into (row, column) beside the cells already filled: none
+// in its row, its column or its box holds v.
+bool fits(const SudokuGrid& g, int row, int column, int v)
+{
+    for (int i = 1; i <= g.size; ++i)
         if (g.at(row, i) == v || g.at(i, column) == v)
             return false;
-    const int boxRow = row <= 2 ? 1 : 3, boxColumn = column <= 2 ? 1 : 3;
-    for (int r = boxRow; r < boxRow + 2; ++r)
-        for (int c = boxColumn; c < boxColumn + 2; ++c)
+    const QSize box = boxOf(g.size);
+    if (box.isEmpty())
+        return true;
+    const int top = (row - 1) / box.height() * box.height() + 1;
+    const int left = (column - 1) / box.width() * box.width() + 1;
+    for (int r = top; r < top + box.height(); ++r)
+        for (int c = left; c < left + box.width(); ++c)
             if (g.at(r, c) == v)
                 return false;
     return true;
@@ -93,7 +104,7 @@ SudokuGrid sudokuGrid4(RandomSource& random)
                         g.at(row, column) = v;
                         break;
                     }
-                    if (fits4(g, row, column, v)) {
+                    if (fits(g, row, column, v)) {
                         g.at(row, column) = v;
                         break;
                     }
@@ -161,13 +172,65 @@ SudokuGrid blankSudokuCells(SudokuGrid grid, int count, RandomSource& random)
     return grid;
 }
 
+namespace {
+
+// Fills the blanks from `from` on (cell index) by backtracking; counts the
+// complete grids up to `limit` and keeps the first in `first`.
+void fill(SudokuGrid& g, int from, int limit, int& count, SudokuGrid& first)
+{
+    const int cells = g.size * g.size;
+    while (from < cells && g.cells[std::size_t(from)] != 0)
+        ++from;
+    if (from == cells) {
+        if (count++ == 0)
+            first = g;
+        return;
+    }
+    const int row = from / g.size + 1, column = from % g.size + 1;
+    for (int v = 1; v <= g.size && count < limit; ++v) {
+        if (fits(g, row, column, v)) {
+            g.at(row, column) = v;
+            fill(g, from + 1, limit, count, first);
+            g.at(row, column) = 0;
+        }
+    }
+}
+
+}
+
+int sudokuSolutionCount(const SudokuGrid& puzzle, int limit)
+{
+    SudokuGrid work = puzzle;
+    SudokuGrid first = puzzle;
+    int count = 0;
+    fill(work, 0, limit, count, first);
+    return count;
+}
+
+SudokuGrid solveSudoku(const SudokuGrid& puzzle)
+{
+    SudokuGrid work = puzzle;
+    SudokuGrid first = puzzle;
+    int count = 0;
+    fill(work, 0, 1, count, first);
+    return first;
+}
+
+SudokuGrid blankSudokuUniquely(const SudokuGrid& solution, int count, RandomSource& random)
+{
+    SudokuGrid puzzle = blankSudokuCells(solution, count, random);
+    while (sudokuSolutionCount(puzzle) > 1)
+        puzzle = blankSudokuCells(solution, count, random);
+    return puzzle;
+}
+
 QVector<SudokuPuzzle> generateSudoku(const SudokuOptions& options, RandomSource& random)
 {
     const int blanks = sudokuBlankCount(options.size, options.level);
     QVector<SudokuPuzzle> puzzles;
     for (int p = 0; p < sudokuPuzzlesPerPage(options.size); ++p) {
         const SudokuGrid solution = sudokuGrid(options.size, random);
-        puzzles.append({solution, blankSudokuCells(solution, blanks, random)});
+        puzzles.append({solution, blankSudokuUniquely(solution, blanks, random)});
     }
     return puzzles;
 }

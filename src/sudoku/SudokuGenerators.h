@@ -20,7 +20,7 @@ struct SudokuGrid {
 };
 
 // The complete grid and the same grid with its blanks: the pupil gets the
-// second, an answer key would print the first.
+// second, the answer key prints the first.
 struct SudokuPuzzle {
     SudokuGrid solution;
     SudokuGrid puzzle;
@@ -42,6 +42,19 @@ SudokuGrid sudokuGrid(int size, RandomSource& random);
 
 // Draws row and column until `count` distinct cells are blank.
 SudokuGrid blankSudokuCells(SudokuGrid grid, int count, RandomSource& random);
+
+// How many complete grids (rows, columns and, on 4 x 4 and 6 x 6, boxes
+// holding 1..N once) keep every digit of `puzzle`, counting no further than `limit`.
+int sudokuSolutionCount(const SudokuGrid& puzzle, int limit = 2);
+
+// The first complete grid that keeps every digit of `puzzle`, in the order
+// the blanks are tried; the grid itself with 0s left when none does.
+SudokuGrid solveSudoku(const SudokuGrid& puzzle);
+
+// Blanks `count` cells as above, drawing the blanking again from the
+// complete grid while it leaves more than one way to fill the puzzle, so the
+// answer key's grid is the only right answer.
+SudokuGrid blankSudokuUniquely(const SudokuGrid& solution, int count, RandomSource& random);
 
 // Every puzzle of one page, in page order: each grid is built and blanked
 // before the next one is drawn.

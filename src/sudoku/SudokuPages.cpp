@@ -1,5 +1,6 @@
 #include "SudokuPages.h"
 
+#include "AnswerKey.h"
 #include "PageFrame.h"
 
 #include <QPoint>
@@ -229,4 +230,23 @@ void writeSudoku(Page& page, const QVector<SudokuPuzzle>& puzzles)
             }
         }
     }
+}
+
+Page sudokuKey(const Page& sheet, const QVector<SudokuPuzzle>& puzzles)
+{
+    Page key = answerKeyPage(sheet);
+    for (int p = 1; p <= puzzles.size(); ++p) {
+        const SudokuGrid& printed = puzzles[p - 1].puzzle;
+        const SudokuGrid solved = solveSudoku(printed);
+        for (int r = 1; r <= printed.size; ++r) {
+            for (int c = 1; c <= printed.size; ++c) {
+                if (printed.at(r, c) != 0)
+                    continue;
+                Cell& cell = key.cell(sudokuCellName(printed.size, p, r, c));
+                cell.text = QString::number(solved.at(r, c));
+                markAnswer(cell);
+            }
+        }
+    }
+    return key;
 }

@@ -20,3 +20,7 @@ Page sudokuPage(int size);
 
 // Every puzzle cell: its digit, or empty for a blank.
 void writeSudoku(Page& page, const QVector<SudokuPuzzle>& puzzles);
+
+// The answer key of a sheet showing `puzzles`: every blank cell gets its
+// digit of the puzzle's only solution in the answer look; the printed digits stay as they are.
+Page sudokuKey(const Page& sheet, const QVector<SudokuPuzzle>& puzzles);

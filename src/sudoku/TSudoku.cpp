@@ -60,6 +60,16 @@ Page& TSudoku::currentPage()
     return pageOf(currentSize_ == 0 ? 4 : currentSize_);
 }
 
+std::optional<Page> TSudoku::answerKey(const QString& pageName)
+{
+    for (int size = 4; size <= 6; ++size) {
+        const auto& puzzles = puzzles_[std::size_t(size - 4)];
+        if (pageName == sudokuPageName(size) && puzzles)
+            return sudokuKey(pageOf(size), *puzzles);
+    }
+    return std::nullopt;
+}
+
 Page& TSudoku::pageOf(int size)
 {
     return size == 6 ? QuickRepSudoku6 : size == 5 ? QuickRepSudoku5 : QuickRepSudoku;
@@ -69,7 +79,9 @@ void TSudoku::generate(int size)
 {
     const SudokuLevel level = chosen<SudokuLevel>(ComboBox2).value_or(SudokuLevel::Kolay);
     Page& page = pageOf(size);
-    writeSudoku(page, generateSudoku({size, level}, RandomSource::process()));
+    auto& puzzles = puzzles_[std::size_t(size - 4)];
+    puzzles = generateSudoku({size, level}, RandomSource::process());
+    writeSudoku(page, *puzzles);
     currentSize_ = size;
     copiesCombo()->setCurrentIndex(0);
     finishGeneration(true, {&page});

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "Page.h"
+#include "SudokuGenerators.h"
 #include "WorksheetWindow.h"
+
+#include <array>
+#include <optional>
 
 class TSudoku : public WorksheetWindow {
     Q_OBJECT
@@ -17,6 +21,8 @@ public:
     // The page of the size generated last; the 4 x 4 page before the first.
     Page& currentPage() override;
     QVector<Page*> pages() override { return {&QuickRepSudoku, &QuickRepSudoku5, &QuickRepSudoku6}; }
+    // The key of the puzzles last printed on that page; none before its first sheet.
+    std::optional<Page> answerKey(const QString& pageName) override;
     // 0 before the first generation, then 4, 5 or 6.
     int currentSize() const { return currentSize_; }
 
@@ -30,4 +36,6 @@ private:
 
     QComboBox* ComboBox2 = nullptr;
     int currentSize_ = 0;
+    // The puzzles on each page (4, 5, 6 at [0], [1], [2]) as last generated.
+    std::array<std::optional<QVector<SudokuPuzzle>>, 3> puzzles_;
 };

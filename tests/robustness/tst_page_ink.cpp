@@ -110,6 +110,32 @@ std::function<void(Sweep::User&, const Check&)> comboChain(const QStringList& co
     };
 }
 
+void romanSheets(Sweep::User& user, const Check& check)
+{
+    eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& largest) {
+        eachSeed(user, check, QStringLiteral("largest %1").arg(largest), Sweep::seedCount());
+    });
+}
+
+void rhythmSheets(Sweep::User& user, const Check& check)
+{
+    for (int m = 1; m <= 10; ++m)
+        user.check(QStringLiteral("CheckBox%1").arg(m), true);
+    // The widest numbers the edits take, and a narrow range.
+    for (const auto& [smallest, largest] : {std::pair{"0", "9999"}, {"99", "9999"}, {"0", "100"}}) {
+        user.type(QStringLiteral("Edit3"), QString::fromLatin1(smallest));
+        user.type(QStringLiteral("Edit4"), QString::fromLatin1(largest));
+        eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& direction) {
+            eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& format) {
+                eachSeed(user, check,
+                         QStringLiteral("%1..%2, %3, %4").arg(QString::fromLatin1(smallest),
+                                                             QString::fromLatin1(largest), direction, format),
+                         Sweep::seedCountForWideSweeps());
+            });
+        });
+    }
+}
+
 // The five clock check boxes in every combination, two sheets each; for a
 // key only those a sheet is made with (some minute kind checked).
 void clockSheets(Sweep::User& user, const Check& check, bool forKey)
@@ -156,30 +182,8 @@ const QVector<PageKind>& pageKinds()
              fourOpsSettings(user, QStringLiteral("Yan yana işlem"),
                              [&](const QString& options) { eachSeed(user, check, options); });
          }},
-        {"FormVelnorRomen", "QuickRepSayilar", "Roman numerals",
-         [](Sweep::User& user, const Check& check) {
-             eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& largest) {
-                 eachSeed(user, check, QStringLiteral("largest %1").arg(largest), Sweep::seedCount());
-             });
-         }},
-        {"FormVelnorRitmik", "QuickRepSayilar", "rhythmic counting",
-         [](Sweep::User& user, const Check& check) {
-             for (int m = 1; m <= 10; ++m)
-                 user.check(QStringLiteral("CheckBox%1").arg(m), true);
-             // The widest numbers the edits take, and a narrow range.
-             for (const auto& [smallest, largest] : {std::pair{"0", "9999"}, {"99", "9999"}, {"0", "100"}}) {
-                 user.type(QStringLiteral("Edit3"), QString::fromLatin1(smallest));
-                 user.type(QStringLiteral("Edit4"), QString::fromLatin1(largest));
-                 eachItem(user, QStringLiteral("ComboBox1"), [&](const QString& direction) {
-                     eachItem(user, QStringLiteral("ComboBox2"), [&](const QString& format) {
-                         eachSeed(user, check,
-                                  QStringLiteral("%1..%2, %3, %4").arg(QString::fromLatin1(smallest),
-                                                                      QString::fromLatin1(largest), direction, format),
-                                  Sweep::seedCountForWideSweeps());
-                     });
-                 });
-             }
-         }},
+        {"FormVelnorRomen", "QuickRepSayilar", "Roman numerals", romanSheets},
+        {"FormVelnorRitmik", "QuickRepSayilar", "rhythmic counting", rhythmSheets},
         {"FormVelnorSaat", "QuickRepSayilar", "clocks", [](Sweep::User& user, const Check& check) { clockSheets(user, check, false); }},
         {"FormVelnorSaat", "QuickRepSayilar.key", "clocks, key",
          [](Sweep::User& user, const Check& check) { clockSheets(user, check, true); },
@@ -206,6 +210,11 @@ const QVector<PageKind>& pageKinds()
         {"Sudoku", "QuickRepSudoku", "sudoku 4 x 4", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla"))},
         {"Sudoku", "QuickRepSudoku5", "sudoku 5 x 5", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla5"))},
         {"Sudoku", "QuickRepSudoku6", "sudoku 6 x 6", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla6"))},
+        {"FormVelnorRomen", "QuickRepSayilar.key", "Roman numerals, key", romanSheets},
+        {"FormVelnorRitmik", "QuickRepSayilar.key", "rhythmic counting, key", rhythmSheets},
+        {"Sudoku", "QuickRepSudoku.key", "sudoku 4 x 4, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla"))},
+        {"Sudoku", "QuickRepSudoku5.key", "sudoku 5 x 5, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla5"))},
+        {"Sudoku", "QuickRepSudoku6.key", "sudoku 6 x 6, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla6"))},
     };
     return kinds;
 }

@@ -21,18 +21,25 @@ namespace {
 // 0..2^18-1 reaches every such state once.
 constexpr std::uint32_t LowStates = 1u << 18;
 
-// The most draws one puzzle takes from any state of the generator, grid
-// and "Zor" blanks together, so a page is bounded too. 4 x 4: as
-// every4x4GridEndsWithinBoundedDraws finds it (seed 7200). 5 x 5 and 6 x 6:
-// nine draws for the grid, then the longest blanking that
-// everyBlankingEnds finds, in pairs of draws.
-constexpr long long MaxDrawsPerGrid4 = 921;
+// The most draws one puzzle takes, grid and blanks together (a blanking
+// drawn again while the puzzle has more than one solution), so a page is
+// bounded too. 4 x 4: from any state of the generator, either level, as
+// every4x4GridEndsWithinBoundedDraws finds it (seed 59901). 5 x 5 and 6 x 6:
+// nine draws for the grid, then blankings each no longer than the longest
+// that everyBlankingEnds finds, in pairs of draws; of 20000 grids none took
+// more than 38 blankings on 5 x 5 "Zor" (a quarter of them have one
+// solution) or 17 on 6 x 6, and the bounds leave room above that.
+constexpr long long MaxDrawsPerGrid4 = 994;
 constexpr int MostBlankingPairs5 = 72;
 constexpr int MostBlankingPairs6 = 72;
+constexpr int MostBlankings5 = 60;
+constexpr int MostBlankings6 = 30;
 
 long long maxDrawsPerPuzzle(int size)
 {
-    return size == 4 ? MaxDrawsPerGrid4 : 9 + 2 * (size == 5 ? MostBlankingPairs5 : MostBlankingPairs6);
+    if (size == 4)
+        return MaxDrawsPerGrid4;
+    return 9 + 2 * (size == 5 ? MostBlankings5 * MostBlankingPairs5 : MostBlankings6 * MostBlankingPairs6);
 }
 
 // Empty when the cells of every listed group hold 1..N once.
@@ -226,12 +233,14 @@ private slots:
         long long most = 0;
         std::uint32_t worst = 0;
         for (std::uint32_t v = 0; v < LowStates; v += stride) {
-            random.seed(v);
-            random.resetCounters();
-            blankSudokuCells(sudokuGrid4(random), 9, random);
-            if (random.draws() > most) {
-                most = random.draws();
-                worst = v;
+            for (SudokuLevel level : {SudokuLevel::Kolay, SudokuLevel::Zor}) {
+                random.seed(v);
+                random.resetCounters();
+                blankSudokuUniquely(sudokuGrid4(random), sudokuBlankCount(4, level), random);
+                if (random.draws() > most) {
+                    most = random.draws();
+                    worst = v;
+                }
             }
         }
         qInfo("most draws for one 4 x 4 puzzle: %lld (seed %u)", most, worst);

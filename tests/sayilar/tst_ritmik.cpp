@@ -1,3 +1,4 @@
+#include "InkCheck.h"
 #include "Page.h"
 #include "RandomSource.h"
 #include "RitmikGenerators.h"
@@ -41,6 +42,20 @@ QStringList asTexts(const QVector<RitmikRow>& rows)
     QStringList texts;
     for (const RitmikRow& r : rows)
         texts << QString::number(r.first) << QString::number(r.second) << QString::number(r.third);
+    return texts;
+}
+
+// Each cell's text by name, from a velnor-batch TSV export.
+QHash<QString, QString> tsvTexts(const QString& path)
+{
+    QFile file(path);
+    QHash<QString, QString> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        texts.insert(fields[0], fields.value(7));
+    }
     return texts;
 }
 
@@ -335,13 +350,7 @@ private slots:
         QCOMPARE(run.code, 0);
         QVERIFY(run.lines.isEmpty());
 
-        QFile file(tsv);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QHash<QString, QString> texts;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList fields = line.split(QLatin1Char('\t'));
-            texts.insert(fields[0], fields.value(7));
-        }
+        const QHash<QString, QString> texts = tsvTexts(tsv);
         RandomSource expected;
         expected.seed(4);
         const QStringList drawn = asTexts(
@@ -368,6 +377,127 @@ private slots:
                 QVERIFY(inkIn(image, QRect(box.left(), box.top() + 2, 1, box.height() - 4)) > 10);
             }
         }
+    }
+
+    // Worked out by hand: forward and backward, a mixed-format start, the
+    // widest range, and a backward row that counts on below zero.
+    void keyContinuesEachRow_data()
+    {
+        QTest::addColumn<QList<int>>("printed");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::newRow("35 40 45") << QList<int>{35, 40, 45} << QList<int>{50, 55, 60, 65, 70, 75, 80};
+        QTest::newRow("72 66 60") << QList<int>{72, 66, 60} << QList<int>{54, 48, 42, 36, 30, 24, 18};
+        QTest::newRow("13 20 27") << QList<int>{13, 20, 27} << QList<int>{34, 41, 48, 55, 62, 69, 76};
+        QTest::newRow("3330 3340 3350") << QList<int>{3330, 3340, 3350} << QList<int>{3360, 3370, 3380, 3390, 3400, 3410, 3420};
+        QTest::newRow("10009 10000 9991") << QList<int>{10009, 10000, 9991} << QList<int>{9982, 9973, 9964, 9955, 9946, 9937, 9928};
+        QTest::newRow("60 50 40") << QList<int>{60, 50, 40} << QList<int>{30, 20, 10, 0, -10, -20, -30};
+    }
+    void keyContinuesEachRow()
+    {
+        QFETCH(QList<int>, printed);
+        QFETCH(QList<int>, answers);
+        const RitmikRow row{printed[0], printed[1], printed[2]};
+        Page sheet = ritmikPage();
+        writeRitmik(sheet, {row});
+        const Page key = ritmikKey(sheet, {row});
+        for (int column = 1; column <= 10; ++column) {
+            const Cell& box = key.cell(ritmikBoxName(1, column));
+            const int expected = column <= 3 ? printed[column - 1] : answers[column - 4];
+            QCOMPARE(ritmikTerm(row, column), expected);
+            QCOMPARE(box.text, QString::number(expected));
+            QCOMPARE(box.answer, column > 3);
+            QCOMPARE(box.font.bold, column > 3);
+        }
+        QCOMPARE(key.cell(ritmikBoxName(2, 4)).text, QString());
+        QVERIFY2(inkFaults(key).isEmpty(), qPrintable(inkFaults(key).join(QLatin1Char('\n'))));
+    }
+
+    // Every option set over many seeds: each key row read back is a
+    // progression whose step is an allowed one going the row's way, and
+    // the printed boxes are as the sheet has them.
+    void keysAreProgressionsWithTheSheetsStep_data() { rowsFollowTheRule_data(); }
+    void keysAreProgressionsWithTheSheetsStep()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(int, smallest);
+        QFETCH(int, largest);
+        QFETCH(RitmikDirection, direction);
+        QFETCH(RitmikFormat, format);
+        const RitmikOptions options = optionsFor(steps, smallest, largest, direction, format);
+        RandomSource random;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            random.seed(seed);
+            const QVector<RitmikRow> rows = generateRitmik(options, random);
+            Page sheet = ritmikPage();
+            writeRitmik(sheet, rows);
+            const Page key = ritmikKey(sheet, rows);
+            for (int row = 1; row <= 25; ++row) {
+                QList<int> terms;
+                for (int column = 1; column <= 10; ++column) {
+                    const QString name = ritmikBoxName(row, column);
+                    if (column <= 3)
+                        QCOMPARE(key.cell(name).text, sheet.cell(name).text);
+                    bool number = false;
+                    terms << key.cell(name).text.toInt(&number);
+                    QVERIFY(number);
+                }
+                const int step = terms[1] - terms[0];
+                QVERIFY(steps.contains(std::abs(step)));
+                if (direction != RitmikDirection::Mixed)
+                    QCOMPARE(step > 0, direction == RitmikDirection::Forward);
+                for (int i = 1; i < 10; ++i)
+                    QVERIFY2(terms[i] - terms[i - 1] == step, qPrintable(QStringLiteral("seed %1 row %2").arg(seed).arg(row)));
+            }
+            if (seed <= 3)
+                QVERIFY2(inkFaults(key).isEmpty(), qPrintable(inkFaults(key).join(QLatin1Char('\n'))));
+        }
+    }
+
+    // No key before the first sheet; a refused press keeps the key of the
+    // sheet still on the page; velnor-batch exports the key.
+    void windowKeyFollowsTheSheet()
+    {
+        ScriptedSeams seams;
+        TFormVelnorRitmik window;
+        TestUser user(window);
+        QVERIFY(!window.answerKey(window.sheet().name()));
+        QVERIFY(!user.click(QStringLiteral("ButtonCevap")));
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        QVERIFY(!window.answerKey(window.sheet().name()));
+        QVERIFY(user.check(QStringLiteral("CheckBox5"), true));
+        RandomSource::process().seed(9);
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        const std::optional<Page> first = window.answerKey(window.sheet().name());
+        QVERIFY(first);
+        QCOMPARE(first->cell(ritmikBoxName(1, 1)).text, window.sheet().cell(ritmikBoxName(1, 1)).text);
+        const QString tenth = first->cell(ritmikBoxName(1, 10)).text;
+        QCOMPARE(tenth.toInt(), ritmikTerm({window.sheet().cell(ritmikBoxName(1, 1)).text.toInt(),
+                                            window.sheet().cell(ritmikBoxName(1, 2)).text.toInt(), 0}, 10));
+        QVERIFY(user.type(QStringLiteral("Edit4"), QStringLiteral("20")));
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        QCOMPARE(window.answerKey(window.sheet().name())->cell(ritmikBoxName(1, 10)).text, tenth);
+        QVERIFY(user.type(QStringLiteral("Edit4"), QStringLiteral("9999")));
+        RandomSource::process().seed(10);
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        const Page second = *window.answerKey(window.sheet().name());
+        for (int row = 1; row <= 25; ++row)
+            QCOMPARE(second.cell(ritmikBoxName(row, 3)).text, window.sheet().cell(ritmikBoxName(row, 3)).text);
+        QVERIFY(user.click(QStringLiteral("ButtonCevap")));
+        QCOMPARE(seams.output.previews, QStringList{QStringLiteral("QuickRepSayilar.key")});
+
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath("ritmik.key.tsv");
+        const BatchRun run = runBatch({"--seed", "4", "check", "FormVelnorRitmik.CheckBox3", "on", "click",
+                                       "FormVelnorRitmik.ButtonHazirla", "export", "FormVelnorRitmik.QuickRepSayilar.key", tsv});
+        QVERIFY2(run.code == 0, qPrintable(run.reason));
+        const QHash<QString, QString> texts = tsvTexts(tsv);
+        RandomSource expected;
+        expected.seed(4);
+        const QVector<RitmikRow> rows =
+            generateRitmik(optionsFor({3}, 0, 100, RitmikDirection::Mixed, RitmikFormat::Mixed), expected);
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 4; column <= 10; ++column)
+                QCOMPARE(texts.value(ritmikBoxName(row, column)), QString::number(ritmikTerm(rows[row - 1], column)));
     }
 };
 

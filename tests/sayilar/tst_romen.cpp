@@ -1,4 +1,6 @@
+#include "InkCheck.h"
 #include "Page.h"
+#include "PageInk.h"
 #include "PageRenderer.h"
 #include "RandomSource.h"
 #include "RomenGenerators.h"
@@ -6,6 +8,7 @@
 #include "TFormVelnorRomen.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -212,6 +215,157 @@ private slots:
             QVERIFY(inkIn(image, QRect(origin + QPoint(centre - 1, 500), QSize(3, 100))) >= 100);
         // Between the rows the paper stays blank.
         QCOMPARE(inkIn(image, QRect(origin + QPoint(12, 82), QSize(150, 14))), 0);
+    }
+
+    // Worked out by hand, with the sheets' edges: the smallest result, the
+    // largest sum of each range, and the numerals with subtractive forms.
+    void resultsInRomanNumerals_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("adds");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("II - I") << 2 << false << 1 << "II - I =" << "I";
+        QTest::newRow("XX - XIX") << 20 << false << 19 << "XX - XIX =" << "I";
+        QTest::newRow("VII + III, largest 10") << 7 << true << 3 << "VII + III =" << "X";
+        QTest::newRow("XI + IV, largest 15") << 11 << true << 4 << "XI + IV =" << "XV";
+        QTest::newRow("XV + V, largest 20") << 15 << true << 5 << "XV + V =" << "XX";
+        QTest::newRow("V + IV") << 5 << true << 4 << "V + IV =" << "IX";
+        QTest::newRow("XVIII - IV") << 18 << false << 4 << "XVIII - IV =" << "XIV";
+        QTest::newRow("IX + IX") << 9 << true << 9 << "IX + IX =" << "XVIII";
+        QTest::newRow("XX - VI") << 20 << false << 6 << "XX - VI =" << "XIV";
+    }
+    void resultsInRomanNumerals()
+    {
+        QFETCH(int, first);
+        QFETCH(bool, adds);
+        QFETCH(int, second);
+        QFETCH(QString, printed);
+        QFETCH(QString, answer);
+        const RomenProblem problem{first, adds, second};
+        QCOMPARE(romenText(problem), printed);
+        QCOMPARE(romanNumeral(romenResult(problem)), answer);
+
+        Page sheet = romenPage();
+        writeRomen(sheet, {printed});
+        const Page key = romenKey(sheet, {problem});
+        const Cell& shown = key.cell(romenAnswerName(1));
+        QCOMPARE(shown.text, answer);
+        QVERIFY(shown.answer && shown.font.bold);
+        QCOMPARE(key.cell(QStringLiteral("QRRichText1")).text, printed);
+        QVERIFY(!key.has(romenAnswerName(2)));
+        // On the problem's line, after its "=" and before the column rule.
+        QRectF problemInk, answerInk;
+        for (const Ink& ink : pageInk(key)) {
+            if (ink.cell == QLatin1String("QRRichText1"))
+                problemInk = ink.box;
+            if (ink.cell == shown.name)
+                answerInk = ink.box;
+        }
+        QVERIFY(answerInk.left() > problemInk.right() + 3);
+        QVERIFY(answerInk.top() < problemInk.bottom() && answerInk.bottom() > problemInk.top());
+        QVERIFY(answerInk.right() < 38 + 176);
+        QVERIFY(inkFaults(key).isEmpty());
+    }
+
+    // Every key over many sheets of each range: the numerals of the problem
+    // as printed and of its answer read back, and the sum or difference redone.
+    void keysRedoTheArithmetic()
+    {
+        static const QRegularExpression form(QStringLiteral("^([IVX]+) ([+-]) ([IVX]+) =$"));
+        RandomSource random;
+        for (int largest : {10, 15, 20}) {
+            for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+                random.seed(seed);
+                const QVector<RomenProblem> problems = generateRomenProblems(largest, random);
+                Page sheet = romenPage();
+                writeRomen(sheet, romenTexts(problems));
+                const Page key = romenKey(sheet, problems);
+                for (int k = 1; k <= 100; ++k) {
+                    const QString printed = key.cell(QStringLiteral("QRRichText%1").arg(k)).text;
+                    const auto m = form.match(printed);
+                    QVERIFY2(m.hasMatch(), qPrintable(printed));
+                    const int a = valueOf(m.captured(1)), b = valueOf(m.captured(3));
+                    const int answer = valueOf(key.cell(romenAnswerName(k)).text);
+                    QVERIFY2(answer >= 1 && answer <= largest, qPrintable(printed));
+                    QCOMPARE(answer, m.captured(2) == QLatin1String("+") ? a + b : a - b);
+                }
+                if (seed <= 8)
+                    QVERIFY2(inkFaults(key).isEmpty(), qPrintable(inkFaults(key).join(QLatin1Char('\n'))));
+            }
+        }
+    }
+
+    // Every problem a sheet of 20 can print, with its answer, in every
+    // column in turn: no answer touches its problem, a rule or the next column.
+    void everyPossibleAnswerFits()
+    {
+        QVector<RomenProblem> all;
+        for (int a = 1; a <= 20; ++a) {
+            for (int b = 1; b < a; ++b)
+                all.append({a, false, b});
+            for (int b = 1; a <= 15 && a + b <= 20; ++b)
+                all.append({a, true, b});
+        }
+        for (int shift = 0; shift < 4; ++shift) {
+            for (int from = 0; from < all.size(); from += 100) {
+                QVector<RomenProblem> page = all.mid(from, 100);
+                std::rotate(page.begin(), page.begin() + std::min<qsizetype>(25 * shift, page.size()), page.end());
+                Page sheet = romenPage();
+                writeRomen(sheet, romenTexts(page));
+                const QStringList faults = inkFaults(romenKey(sheet, page));
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            }
+        }
+    }
+
+    // No key before the first sheet; then always the key of the sheet on
+    // the page; velnor-batch exports it.
+    void windowKeyFollowsTheSheet()
+    {
+        ScriptedSeams seams;
+        TFormVelnorRomen window;
+        TestUser user(window);
+        QVERIFY(!window.answerKey(QStringLiteral("QuickRepSayilar")));
+        QVERIFY(!window.answersButton()->isEnabled());
+        for (std::uint32_t seed : {5u, 6u}) {
+            RandomSource::process().seed(seed);
+            QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+            RandomSource expected;
+            expected.seed(seed);
+            const QVector<RomenProblem> problems = generateRomenProblems(10, expected);
+            const std::optional<Page> key = window.answerKey(QStringLiteral("QuickRepSayilar"));
+            QVERIFY(key);
+            QCOMPARE(key->name(), QStringLiteral("QuickRepSayilar.key"));
+            for (int k = 1; k <= 100; ++k)
+                QCOMPARE(key->cell(romenAnswerName(k)).text, romanNumeral(romenResult(problems[k - 1])));
+        }
+        QVERIFY(window.answersButton()->isEnabled());
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), QStringLiteral("15")));
+        QVERIFY(!window.answersButton()->isEnabled() && !window.printAnswersButton()->isEnabled());
+
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath("romen.key.tsv");
+        const BatchRun run = runBatch({"--seed", "5", "click", "FormVelnorRomen.ButtonHazirla", "export",
+                                       "FormVelnorRomen.QuickRepSayilar.key", tsv});
+        QVERIFY2(run.code == 0, qPrintable(run.reason));
+        QFile file(tsv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RandomSource expected;
+        expected.seed(5);
+        const QString first = romanNumeral(romenResult(generateRomenProblems(10, expected).front()));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("Cevap Anahtarı")));
+        bool found = false;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.value(0) == romenAnswerName(1)) {
+                QCOMPARE(fields.value(7), first);
+                found = true;
+            }
+        }
+        QVERIFY(found);
     }
 };
 

@@ -67,6 +67,96 @@ QHash<QString, QString> cellTexts(const Page& page)
     return texts;
 }
 
+// "1..4 .4.. 2..3 ..2." back into a grid.
+SudokuGrid gridOf(const QString& text)
+{
+    const QStringList rows = text.split(QLatin1Char(' '));
+    SudokuGrid g;
+    g.size = int(rows.size());
+    for (int r = 1; r <= g.size; ++r)
+        for (int c = 1; c <= g.size; ++c)
+            g.at(r, c) = rows[r - 1][c - 1] == QLatin1Char('.') ? 0 : rows[r - 1][c - 1].digitValue();
+    return g;
+}
+
+// The groups that must each hold 1..N once, as cell indices: rows, columns,
+// and the 2 x 2 (4 x 4) or 2-row, 3-column (6 x 6) boxes.
+QVector<QVector<int>> groupsOf(int n)
+{
+    QVector<QVector<int>> groups;
+    for (int i = 0; i < n; ++i) {
+        QVector<int> row, column;
+        for (int j = 0; j < n; ++j) {
+            row << i * n + j;
+            column << j * n + i;
+        }
+        groups << row << column;
+    }
+    const int boxRows = 2, boxColumns = n == 4 ? 2 : n == 6 ? 3 : 0;
+    for (int top = 0; boxColumns && top < n; top += boxRows) {
+        for (int left = 0; left < n; left += boxColumns) {
+            QVector<int> box;
+            for (int r = top; r < top + boxRows; ++r)
+                for (int c = left; c < left + boxColumns; ++c)
+                    box << r * n + c;
+            groups << box;
+        }
+    }
+    return groups;
+}
+
+// A solver apart from the one the sheets use: it fills the blank with the
+// fewest candidates first and counts the completions up to `limit`.
+int countCompletions(std::array<int, 36> cells, int n, int limit, std::array<int, 36>* found = nullptr)
+{
+    static QHash<int, QVector<QVector<int>>> groupsBySize;
+    if (!groupsBySize.contains(n))
+        groupsBySize.insert(n, groupsOf(n));
+    const auto& groups = groupsBySize[n];
+    int best = -1;
+    unsigned bestFree = 0;
+    for (int i = 0; i < n * n; ++i) {
+        if (cells[std::size_t(i)] != 0)
+            continue;
+        unsigned used = 0;
+        for (const auto& g : groups)
+            if (g.contains(i))
+                for (int j : g)
+                    used |= 1u << cells[std::size_t(j)];
+        const unsigned free = ~used & (((1u << n) - 1) << 1);
+        if (best < 0 || qPopulationCount(free) < qPopulationCount(bestFree)) {
+            best = i;
+            bestFree = free;
+        }
+    }
+    if (best < 0) {
+        if (found)
+            *found = cells;
+        return 1;
+    }
+    int count = 0;
+    for (int v = 1; v <= n && count < limit; ++v) {
+        if (!(bestFree & (1u << v)))
+            continue;
+        cells[std::size_t(best)] = v;
+        count += countCompletions(cells, n, limit - count, found);
+    }
+    return count;
+}
+
+// Whether every row, column and box holds 1..N once.
+bool complete(const SudokuGrid& g)
+{
+    for (const auto& group : groupsOf(g.size)) {
+        unsigned seen = 0;
+        for (int i : group)
+            seen |= 1u << g.cells[std::size_t(i)];
+        if (seen != (((1u << g.size) - 1) << 1))
+            return false;
+    }
+    return true;
+}
+
 }
 
 class TestSudoku : public QObject {
@@ -74,11 +164,12 @@ class TestSudoku : public QObject {
 private slots:
     void initTestCase() { installFonts(); }
 
-    // The first puzzle of every row was worked out by hand from velnor-batch
-    // "draw" output; the rest by replaying the same raw draws through the
-    // rules in a separate program. Seed 13's first 4 x 4 attempt fills a
-    // valid grid (3421 1234 4312 2143) but its cell (4, 3) took all ten draws,
-    // the tenth fitting: the attempt counts as failed and is drawn again.
+    // The grids of the first puzzle of every row were worked out by hand from
+    // velnor-batch "draw" output, and so were the first blankings (the next
+    // test); the rest by replaying the same raw draws through the rules.
+    // Seed 13's first 4 x 4 attempt fills a valid grid (3421 1234 4312 2143)
+    // but its cell (4, 3) took all ten draws, the tenth fitting: the attempt
+    // counts as failed and is drawn again.
     void knownSeedsGiveTheWorkedOutPages_data()
     {
         QTest::addColumn<int>("size");
@@ -89,9 +180,9 @@ private slots:
         QTest::newRow("4 Kolay seed 13, spoilt first attempt")
             << 4 << SudokuLevel::Kolay << 13u
             << QStringList{"4321 2143 1234 3412 | .32. ..43 .234 3...", "3421 2134 4213 1342 | .421 ...4 4.13 1...",
-                           "1423 2341 4132 3214 | .4.. 2341 4... .2.4", "4123 3214 2341 1432 | ...3 .... 2341 .432",
-                           "1234 3412 2341 4123 | 1.34 .41. 23.. ..2.", "4321 2143 3214 1432 | ..2. .... 3214 14.2"}
-            << 496137;
+                           "1423 2341 4132 3214 | 1... .3.. .132 321.", "4312 2134 1243 3421 | .31. 21.4 1... 3.2.",
+                           "2431 1342 3124 4213 | 2..1 13.. ..24 ..13", "4123 2314 1432 3241 | ..2. ...4 1..2 3241"}
+            << 67181;
         QTest::newRow("4 Zor seed 3, second grid after many attempts")
             << 4 << SudokuLevel::Zor << 3u
             << QStringList{"4123 3214 1342 2431 | .12. .2.4 .3.. 2..1", "3214 4132 2341 1423 | ..14 .1.2 2..1 1...",
@@ -100,35 +191,74 @@ private slots:
             << 614;
         QTest::newRow("5 Kolay seed 7, step 4 rising, transposed")
             << 5 << SudokuLevel::Kolay << 7u
-            << QStringList{"32145 53214 45321 14532 21453 | .2... .3.14 .53.1 .4532 .....",
-                           "43125 12543 54312 31254 25431 | ....5 125.. 5...2 312.4 .5...",
-                           "43125 25431 31254 54312 12543 | ..12. 25.31 ....4 5.312 .....",
-                           "21543 54321 32154 15432 43215 | 215.3 5.3.. ..... 1.4.2 .32..",
-                           "45123 12345 34512 51234 23451 | 451.3 ..345 .4... 5.2.. ....1",
-                           "32154 54321 21543 43215 15432 | .2.5. 5..2. .1.43 4..1. 1.4.."}
-            << 138;
+            << QStringList{"32145 53214 45321 14532 21453 | 3..45 ..214 4.3.1 ...3. ...5.",
+                           "45231 14523 31452 23145 52314 | 45..1 1.5.. ...5. 2.1.5 .23..",
+                           "54321 32154 15432 43215 21543 | 543.1 .21.4 .5.3. ..2.. ....3",
+                           "45321 21453 53214 14532 32145 | .5.2. 2..5. .3214 1.... 3.1..",
+                           "24351 51243 43512 12435 35124 | .4... 51.43 .3... .24.5 3.1..",
+                           "23541 54123 12354 35412 41235 | 23.4. 5.123 1..5. ...12 ....."}
+            << 865782;
         QTest::newRow("5 Zor seed 24, step 3 falling, in place")
             << 5 << SudokuLevel::Zor << 24u
-            << QStringList{"53214 14532 32145 45321 21453 | 5..14 1.5.2 ..... 45.2. .....",
-                           "12345 34512 51234 23451 45123 | ..34. 3...2 ....4 .3.51 .5...",
-                           "52431 31524 24315 15243 43152 | .2..1 31... .43.. .52.. 4....",
-                           "21453 32145 53214 45321 14532 | .1... .21.. .3... .5..1 1.53.",
-                           "42153 34215 53421 15342 21534 | ....3 ...15 .342. 15.4. .....",
-                           "15234 34152 52341 41523 23415 | ...34 ...5. ..3.1 4..23 ....5"}
-            << 859;
+            << QStringList{"53214 14532 32145 45321 21453 | ....4 .4... .21.5 .532. 2....",
+                           "42513 13425 25134 34251 51342 | .2... .342. .5.3. ....1 5.3..",
+                           "23451 51234 34512 12345 45123 | 2...1 .1..4 3.... .2..5 .51..",
+                           "12453 45312 31245 24531 53124 | .2.53 ..... ...4. .4..1 5.1.4",
+                           "31542 54231 23154 15423 42315 | 3.5.. ..2.1 .3..4 ..... 42..5",
+                           "12453 45312 31245 24531 53124 | ..45. 4..12 ..2.5 2...1 ....."}
+            << 23229;
         QTest::newRow("6 Kolay seed 7") << 6 << SudokuLevel::Kolay << 7u
-                                        << QStringList{"214563 563142 142635 635421 421356 356214 | 214563 ...142 1.2.35 ..5.2. .2..5. ....1.",
-                                                       "213654 654321 321465 465132 132546 546213 | ..3.54 65.32. .2.4.. 4..1.2 ....4. 546.13",
-                                                       "651432 432165 165243 243516 516324 324651 | ..1432 ..2.65 ....43 2..51. ...324 ..465.",
-                                                       "513642 426135 351264 642513 135426 264351 | 513.4. ...1.5 ....64 ..2.13 .3.426 ..435."}
-                                        << 467621;
+                                        << QStringList{"214563 563142 142635 635421 421356 356214 | ..4.6. .6.1.2 .....5 6354.. .213.6 .562.4",
+                                                       "423561 156423 342156 615342 234615 561234 | 42..6. 15...3 .....6 61...2 2.4.15 56.2.4",
+                                                       "146352 235614 461523 352146 614235 523461 | 1...5. 2.56.. 4..5.3 352.4. .1.2.5 52..6.",
+                                                       "542613 613254 254361 361425 425136 136542 | 5426.3 61...4 ...36. 3...2. ..51.. 1365.."}
+                                        << 787186;
         QTest::newRow("6 Zor seed 11, identity relabelling")
             << 6 << SudokuLevel::Zor << 11u
-            << QStringList{"315264 426315 531426 642531 153642 264153 | 3...6. .....5 5...26 ...5.1 15.6.. 2.4153",
-                           "632514 451263 326145 514632 263451 145326 | ...5.. 4...63 3.61.. .1.6.. ..3451 .4.3.6",
-                           "154263 263541 541632 632415 415326 326154 | 1...63 263... ...632 6..... ....26 .261.4",
-                           "451263 632451 514632 326514 145326 263145 | 4.1263 .3.4.1 ....32 .2..1. 1..3.. ..31.."}
-            << 995647;
+            << QStringList{"315264 426315 531426 642531 153642 264153 | .15... ...3.. .31.26 642531 ....4. .6.1..",
+                           "513642 264351 135426 642513 351264 426135 | 5.3..2 26.351 ....26 .42.1. 3..2.. 4.....",
+                           "561342 234561 156234 423156 615423 342615 | 56.3.. 2.45.. .56.3. .23..6 6...2. .42...",
+                           "142356 356214 214635 635421 421563 563142 | 1..356 .5.2.4 21..3. .3.... 4..5.3 ..31.."}
+            << 991842;
+    }
+    // The first blankings worked out by hand from the draws leave a pupil
+    // more than one way to fill the grid, so the blanking is drawn again
+    // from the next draws: the puzzles above.
+    void blankingWithTwoWaysIsDrawnAgain_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("blanks");
+        QTest::addColumn<QString>("firstBlanking");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("blankings");
+        QTest::newRow("5 Kolay seed 7") << 5 << 7u << 14 << ".2... .3.14 .53.1 .4532 ....." << "3..45 ..214 4.3.1 ...3. ...5." << 2;
+        QTest::newRow("5 Zor seed 24") << 5 << 24u << 16 << "5..14 1.5.2 ..... 45.2. ....." << "....4 .4... .21.5 .532. 2...." << 3;
+        QTest::newRow("6 Kolay seed 7") << 6 << 7u << 18 << "214563 ...142 1.2.35 ..5.2. .2..5. ....1."
+                                        << "..4.6. .6.1.2 .....5 6354.. .213.6 .562.4" << 2;
+        QTest::newRow("6 Zor seed 11") << 6 << 11u << 20 << "3...6. .....5 5...26 ...5.1 15.6.. 2.4153"
+                                       << ".15... ...3.. .31.26 642531 ....4. .6.1.." << 2;
+    }
+    void blankingWithTwoWaysIsDrawnAgain()
+    {
+        QFETCH(int, size);
+        QFETCH(uint, seed);
+        QFETCH(int, blanks);
+        QFETCH(QString, firstBlanking);
+        QFETCH(QString, kept);
+        QFETCH(int, blankings);
+        RandomSource random;
+        random.seed(seed);
+        const SudokuGrid grid = sudokuGrid(size, random);
+        SudokuGrid drawn = blankSudokuCells(grid, blanks, random);
+        QCOMPARE(gridText(drawn), firstBlanking);
+        int count = 1;
+        for (; countCompletions(drawn.cells, size, 2) > 1; ++count)
+            drawn = blankSudokuCells(grid, blanks, random);
+        QCOMPARE(gridText(drawn), kept);
+        QCOMPARE(count, blankings);
+        random.seed(seed);
+        QCOMPARE(gridText(blankSudokuUniquely(sudokuGrid(size, random), blanks, random)), kept);
     }
     void knownSeedsGiveTheWorkedOutPages()
     {
@@ -157,7 +287,7 @@ private slots:
         const BatchRun run = runBatch({"--seed", "7", "type", "Sudoku.Edit1", "Ayşe", "click", "Sudoku.ButtonHazirla5",
                                        "export", "Sudoku.QuickRepSudoku5", tsv, "draw", "1000000"});
         QCOMPARE(run.code, 0);
-        QCOMPARE(run.lines.last(), QStringLiteral("138"));
+        QCOMPARE(run.lines.last(), QStringLiteral("865782"));
         QFile file(tsv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QHash<QString, QStringList> rows;
@@ -166,12 +296,12 @@ private slots:
             rows.insert(fields[0], fields);
         }
         QCOMPARE(rows.value(QStringLiteral("QRLabelHazirlayan")).value(7), QStringLiteral("Hazırlayan: Ayşe"));
-        const QStringList puzzles{"32145 53214 45321 14532 21453 | .2... .3.14 .53.1 .4532 .....",
-                                  "43125 12543 54312 31254 25431 | ....5 125.. 5...2 312.4 .5...",
-                                  "43125 25431 31254 54312 12543 | ..12. 25.31 ....4 5.312 .....",
-                                  "21543 54321 32154 15432 43215 | 215.3 5.3.. ..... 1.4.2 .32..",
-                                  "45123 12345 34512 51234 23451 | 451.3 ..345 .4... 5.2.. ....1",
-                                  "32154 54321 21543 43215 15432 | .2.5. 5..2. .1.43 4..1. 1.4.."};
+        const QStringList puzzles{"32145 53214 45321 14532 21453 | 3..45 ..214 4.3.1 ...3. ...5.",
+                                  "45231 14523 31452 23145 52314 | 45..1 1.5.. ...5. 2.1.5 .23..",
+                                  "54321 32154 15432 43215 21543 | 543.1 .21.4 .5.3. ..2.. ....3",
+                                  "45321 21453 53214 14532 32145 | .5.2. 2..5. .3214 1.... 3.1..",
+                                  "24351 51243 43512 12435 35124 | .4... 51.43 .3... .24.5 3.1..",
+                                  "23541 54123 12354 35412 41235 | 23.4. 5.123 1..5. ...12 ....."};
         for (int p = 1; p <= 6; ++p) {
             const QStringList puzzleRows = puzzles[p - 1].section(QStringLiteral(" | "), 1).split(QLatin1Char(' '));
             for (int r = 1; r <= 5; ++r) {
@@ -510,6 +640,136 @@ private slots:
                     }
                 }
             }
+        }
+    }
+
+    // Worked out by hand; the last two leave a pupil two ways to fill them
+    // (1 and 2 swapped in rows 1 and 3; rows 1 and 2 swapped).
+    void solverFindsTheOnlyGrid_data()
+    {
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("solved");
+        QTest::addColumn<int>("solutions");
+        QTest::newRow("4 x 4, six givens") << "1..4 .4.. 2..3 ..2." << "1234 3412 2143 4321" << 1;
+        QTest::newRow("5 x 5, one blank a row") << "1.345 23.51 3451. .5123 5123." << "12345 23451 34512 45123 51234" << 1;
+        QTest::newRow("6 x 6, a whole box blank")
+            << "...456 ...123 231564 564231 312645 645312" << "123456 456123 231564 564231 312645 645312" << 1;
+        QTest::newRow("4 x 4, two ways") << "..34 3412 ..43 4321" << "1234 3412 2143 4321" << 2;
+        QTest::newRow("5 x 5, two rows blank") << "..... ..... 34512 45123 51234" << "12345 23451 34512 45123 51234" << 2;
+    }
+    void solverFindsTheOnlyGrid()
+    {
+        QFETCH(QString, printed);
+        QFETCH(QString, solved);
+        QFETCH(int, solutions);
+        const SudokuGrid puzzle = gridOf(printed);
+        QCOMPARE(sudokuSolutionCount(puzzle), solutions);
+        QCOMPARE(countCompletions(puzzle.cells, puzzle.size, 3), solutions);
+        if (solutions == 1)
+            QCOMPARE(gridText(solveSudoku(puzzle)), solved);
+    }
+
+    // Over many sheets of every size and level: the key keeps every printed
+    // digit as printed, fills every blank in the answer look, and its grid
+    // is complete and the only completion an independent solver finds.
+    void keysHoldTheOnlySolution()
+    {
+        RandomSource random;
+        for (int size : {4, 5, 6}) {
+            for (SudokuLevel level : {SudokuLevel::Kolay, SudokuLevel::Zor}) {
+                for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+                    random.seed(seed);
+                    Page sheet = sudokuPage(size);
+                    const QVector<SudokuPuzzle> puzzles = generateSudoku({size, level}, random);
+                    writeSudoku(sheet, puzzles);
+                    const Page key = sudokuKey(sheet, puzzles);
+                    QCOMPARE(key.name(), sheet.name() + QStringLiteral(".key"));
+                    for (int p = 1; p <= puzzles.size(); ++p) {
+                        const QString at = QStringLiteral("%1 x %1 seed %2 puzzle %3").arg(size).arg(seed).arg(p);
+                        SudokuGrid shown;
+                        shown.size = size;
+                        for (int r = 1; r <= size; ++r) {
+                            for (int c = 1; c <= size; ++c) {
+                                const Cell& printed = sheet.cell(sudokuCellName(size, p, r, c));
+                                const Cell& answered = key.cell(sudokuCellName(size, p, r, c));
+                                QCOMPARE(answered.answer, printed.text.isEmpty());
+                                QCOMPARE(answered.font.bold, printed.text.isEmpty());
+                                if (!printed.text.isEmpty())
+                                    QCOMPARE(answered.text, printed.text);
+                                shown.at(r, c) = answered.text.toInt();
+                            }
+                        }
+                        QVERIFY2(complete(shown), qPrintable(at + QLatin1Char(' ') + gridText(shown)));
+                        std::array<int, 36> only{};
+                        QVERIFY2(countCompletions(puzzles[p - 1].puzzle.cells, size, 2, &only) == 1, qPrintable(at));
+                        QVERIFY2(only == shown.cells, qPrintable(at));
+                        QCOMPARE(shown, puzzles[p - 1].solution);
+                    }
+                    if (seed <= 5)
+                        QVERIFY2(inkFaults(key).isEmpty(), qPrintable(inkFaults(key).join(QLatin1Char('\n'))));
+                }
+            }
+        }
+    }
+
+    // Each page has the key of its own last puzzles, none before its first
+    // sheet; the key buttons follow "Bak"; velnor-batch exports a key.
+    void windowKeepsAKeyPerPage()
+    {
+        ScriptedSeams seams;
+        TSudoku w;
+        TestUser user(w);
+        for (int size : {4, 5, 6})
+            QVERIFY(!w.answerKey(sudokuPageName(size)));
+        QVERIFY(!w.answersButton()->isEnabled() && !w.printAnswersButton()->isEnabled());
+
+        auto keyDigits = [&](int size) {
+            const Page key = *w.answerKey(sudokuPageName(size));
+            QString digits;
+            for (int r = 1; r <= size; ++r)
+                for (int c = 1; c <= size; ++c)
+                    digits += key.cell(sudokuCellName(size, 1, r, c)).text;
+            return digits;
+        };
+        auto sheetSolution = [&](int size, std::uint32_t seed) {
+            RandomSource random;
+            random.seed(seed);
+            return gridText(generateSudoku({size, SudokuLevel::Kolay}, random).front().solution).remove(QLatin1Char(' '));
+        };
+        RandomSource::process().seed(3);
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla5")));
+        QVERIFY(w.answersButton()->isEnabled() && w.printAnswersButton()->isEnabled());
+        QVERIFY(!w.answerKey(sudokuPageName(4)));
+        QCOMPARE(keyDigits(5), sheetSolution(5, 3));
+        RandomSource::process().seed(4);
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla5")));
+        QCOMPARE(keyDigits(5), sheetSolution(5, 4));
+        RandomSource::process().seed(5);
+        QVERIFY(user.click(QStringLiteral("ButtonHazirla")));
+        QCOMPARE(keyDigits(4), sheetSolution(4, 5));
+        QCOMPARE(keyDigits(5), sheetSolution(5, 4));
+        QVERIFY(user.click(QStringLiteral("ButtonCevap")));
+        QVERIFY(user.click(QStringLiteral("ButtonCYazdir")));
+        QCOMPARE(seams.output.previews, QStringList{QStringLiteral("QuickRepSudoku.key")});
+        QCOMPARE(seams.output.jobs.size(), 1);
+        QCOMPARE(seams.output.jobs[0].page, QStringLiteral("QuickRepSudoku.key"));
+
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath(QStringLiteral("k.tsv"));
+        QCOMPARE(runBatch({"export", "Sudoku.QuickRepSudoku6.key", tsv}).code, 2);
+        const BatchRun run = runBatch({"--seed", "7", "click", "Sudoku.ButtonHazirla6", "export", "Sudoku.QuickRepSudoku6.key", tsv});
+        QVERIFY2(run.code == 0, qPrintable(run.reason));
+        QFile file(tsv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("Cevap Anahtarı")));
+        RandomSource seven;
+        seven.seed(7);
+        const SudokuGrid first = generateSudoku({6, SudokuLevel::Kolay}, seven).front().solution;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.value(0) == sudokuCellName(6, 1, 2, 3))
+                QCOMPARE(fields.value(7), QString::number(first.at(2, 3)));
         }
     }
 };
