@@ -287,7 +287,10 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
             const QString first = table.rows[k - 1].decimals[0].text() + QLatin1Char(' ');
             const qreal centre = line.left + advance(line.font, first) + advance(line.font, QStringLiteral(".......")) / 2;
             const QFontMetricsF fm(qfontFor(line.font));
-            key.add(signOver(answerName(k), line.font, answer, centre, line.top - SignRoom, line.top + fm.ascent() - fm.capHeight()));
+            // The face draws its signs small: half as large again, they read like the digits.
+            CellFont signFont = line.font;
+            signFont.pixelSize = line.font.pixelSize * 3 / 2;
+            key.add(signOver(answerName(k), signFont, answer, centre, line.top - SignRoom, line.top + fm.ascent() - fm.capHeight()));
             break;
         }
         }
