@@ -1,6 +1,7 @@
 #include "TFormVelnorOndalik.h"
 
 #include "Handlers.h"
+#include "OndalikKey.h"
 #include "OndalikPage.h"
 #include "RandomSource.h"
 
@@ -49,6 +50,7 @@ TFormVelnorOndalik::TFormVelnorOndalik()
 
 void TFormVelnorOndalik::ComboBox1Change()
 {
+    table_.reset();
     setSheetReady(false);
     generateButton()->setEnabled(true);
 }
@@ -60,5 +62,13 @@ void TFormVelnorOndalik::ButtonHazirlaClick()
         return;
     const OndalikSheet problems = generateOndalik({*kind, chosen<int>(ComboBox2).value_or(2)}, RandomSource::process());
     writeOndalik(sheet(), problems, chosen<bool>(ComboBox3).value_or(true));
+    table_ = problems;
     finishGeneration(true);
+}
+
+std::optional<Page> TFormVelnorOndalik::answerKey(const QString& pageName)
+{
+    if (!table_ || pageName != sheet().name())
+        return std::nullopt;
+    return ondalikKey(sheet(), *table_);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "OndalikGenerators.h"
 #include "WorksheetWindow.h"
+
+#include <optional>
 
 class TFormVelnorOndalik : public SinglePageWindow {
     Q_OBJECT
@@ -9,9 +12,12 @@ public:
 
     void ComboBox1Change();
     void ButtonHazirlaClick() override;
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 private:
     QComboBox* ComboBox1 = nullptr; // kind
     QComboBox* ComboBox2 = nullptr; // decimal places
     QComboBox* ComboBox3 = nullptr; // columns
+    // The exercises of the sheet on the page, while it is ready to print.
+    std::optional<OndalikSheet> table_;
 };

@@ -138,34 +138,6 @@ QString joined(const QVector<int>& numbers, const QString& separator)
 
 int wordGroupCount(int digits) { return digits <= 3 ? 1 : (digits - 1) / 3 + 1; }
 
-QString turkishNumberWords(int number, int groupCount)
-{
-    static const std::array<const char*, 10> ones{"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
-    static const std::array<const char*, 10> tens{"",       "on ",     "yirmi ",  "otuz ",   "kırk ",
-                                                  "elli ",  "altmış ", "yetmiş ", "seksen ", "doksan "};
-    static const std::array<const char*, 4> groupWords{"", "", " bin ", " milyon "};
-    QString text;
-    int weight = 1;
-    for (int g = 1; g < groupCount; ++g)
-        weight *= 1000;
-    for (int g = groupCount; g >= 1; --g, weight /= 1000) {
-        const int group = number / weight % 1000;
-        const int c = group / 100, t = group / 10 % 10, u = group % 10;
-        if (c == 1)
-            text += QStringLiteral("yüz ");
-        else if (c > 1)
-            text += QString::fromUtf8(ones[c]) + QStringLiteral(" yüz ");
-        text += QString::fromUtf8(tens[t]);
-        // One thousand is read "bin", never "bir bin".
-        if (!(g == 2 && c == 0 && t == 0 && u == 1))
-            text += QString::fromUtf8(ones[u]);
-        text += QString::fromUtf8(groupWords[g]);
-        if (text.isEmpty())
-            text = QStringLiteral("sıfır");
-    }
-    return text;
-}
-
 QString sayilarDigitNotice(const SayilarOptions& options)
 {
     if (options.kind == SayilarKind::Yuvarlama && options.digits < 2)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SayilarWords.h"
+
 #include <QString>
 #include <QVector>
 
@@ -44,12 +46,6 @@ struct SayilarSheet {
     // Words of 7 to 9 digits run across the page in one column.
     bool wide() const;
 };
-
-// The number in Turkish words, group by group from the top of `groupCount`
-// groups of three digits: an empty thousands group still says " bin ", a
-// thousands group of 1 says " bin " alone, and the words keep the blanks of
-// empty words. Zero in a single group is "sıfır".
-QString turkishNumberWords(int number, int groupCount);
 
 // Groups of three digits a number of `digits` digits is spelled in.
 int wordGroupCount(int digits);

@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 #include "Handlers.h"
 #include "RandomSource.h"
-#include "SayilarGenerators.h"
+#include "SayilarKey.h"
 #include "SayilarPage.h"
 
 namespace {
@@ -44,6 +44,7 @@ TFormVelnorSayilar::TFormVelnorSayilar()
 void TFormVelnorSayilar::ComboBox1Change()
 {
     setSayilarWide(sheet(), false);
+    table_.reset();
     setSheetReady(false);
     generateButton()->setEnabled(true);
 }
@@ -63,6 +64,7 @@ void TFormVelnorSayilar::ButtonHazirlaClick()
 {
     QStringList problems;
     QString instruction;
+    table_.reset();
     if (const std::optional<SayilarKind> kind = chosen<SayilarKind>(ComboBox1)) {
         const SayilarOptions options{*kind, chosen<int>(ComboBox3).value_or(3)};
         if (const QString notice = sayilarDigitNotice(options); !notice.isEmpty())
@@ -71,6 +73,7 @@ void TFormVelnorSayilar::ButtonHazirlaClick()
         for (int i = 1; i <= SayilarProblemCount; ++i)
             problems << drawn.text(i);
         instruction = drawn.instruction();
+        table_ = drawn;
         if (*kind == SayilarKind::Yazma) {
             setSayilarWide(sheet(), drawn.wide());
             if (drawn.wide())
@@ -79,4 +82,14 @@ void TFormVelnorSayilar::ButtonHazirlaClick()
     }
     writeSayilar(sheet(), problems, instruction, chosen<bool>(ComboBox2).value_or(true));
     finishGeneration(true);
+    // A sheet without a kind has nothing to answer.
+    answersButton()->setEnabled(table_.has_value());
+    printAnswersButton()->setEnabled(table_.has_value());
+}
+
+std::optional<Page> TFormVelnorSayilar::answerKey(const QString& pageName)
+{
+    if (!table_ || pageName != sheet().name())
+        return std::nullopt;
+    return sayilarKey(sheet(), *table_);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "SayilarGenerators.h"
 #include "WorksheetWindow.h"
+
+#include <optional>
 
 class TFormVelnorSayilar : public SinglePageWindow {
     Q_OBJECT
@@ -11,9 +14,12 @@ public:
     void ComboBox2Change();
     void ComboBox3Change();
     void ButtonHazirlaClick() override;
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 private:
     QComboBox* ComboBox1 = nullptr; // kind
     QComboBox* ComboBox2 = nullptr; // columns
     QComboBox* ComboBox3 = nullptr; // digit count
+    // The problems of the sheet on the page, while it is ready to print.
+    std::optional<SayilarSheet> table_;
 };

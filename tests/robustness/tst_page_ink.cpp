@@ -215,6 +215,10 @@ const QVector<PageKind>& pageKinds()
         {"Sudoku", "QuickRepSudoku.key", "sudoku 4 x 4, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla"))},
         {"Sudoku", "QuickRepSudoku5.key", "sudoku 5 x 5, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla5"))},
         {"Sudoku", "QuickRepSudoku6.key", "sudoku 6 x 6, key", comboChain({"ComboBox2"}, QStringLiteral("ButtonHazirla6"))},
+        {"FormVelnorOndalik", "QuickRep1.key", "decimals key",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
+        {"FormVelnorSayilar", "QuickRepSayilar.key", "number exercises key",
+         comboChain({"ComboBox1", "ComboBox3", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
     };
     return kinds;
 }

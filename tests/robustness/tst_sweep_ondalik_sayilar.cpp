@@ -4,6 +4,8 @@
 #include "TFormVelnorOndalik.h"
 #include "TFormVelnorSayilar.h"
 
+#include <optional>
+
 namespace {
 
 // The longest decimal sheet (ordering: four decimals of at most five draws
@@ -103,6 +105,12 @@ private slots:
                         QVERIFY2(seams.dialogs.log.isEmpty(), qPrintable(seams.dialogs.log.join('|') + where));
                         QCOMPARE(RandomSource::process().nonPositiveCalls(), 0);
                         QVERIFY(w.previewButton()->isEnabled() && w.printButton()->isEnabled());
+                        // The sheet's key answers each exercise printed.
+                        QVERIFY(w.answersButton()->isEnabled() && w.printAnswersButton()->isEnabled());
+                        const std::optional<Page> key = w.answerKey(w.sheet().name());
+                        QVERIFY2(key, qPrintable(QStringLiteral("no key") + where));
+                        for (int k = 1; k <= OndalikRowCount; ++k)
+                            QCOMPARE(key->has(QStringLiteral("Cevap%1").arg(k)), two || k % 2 == 1);
                         for (int k = 1; k <= OndalikRowCount; ++k) {
                             const OndalikCells c{w.sheet().cell(QStringLiteral("QRRichText%1").arg(7 * k - 6)).text,
                                                  w.sheet().cell(QStringLiteral("QRRichText%1").arg(7 * k - 5)).text,
@@ -148,6 +156,8 @@ private slots:
                             QVERIFY2(text.trimmed().isEmpty() == (k > 24 && !two), qPrintable(QStringLiteral("problem %1").arg(k) + where));
                         }
                         QCOMPARE(w.sheet().cell(QStringLiteral("QRShape1")).printed(), two);
+                        QVERIFY(w.answersButton()->isEnabled() && w.printAnswersButton()->isEnabled());
+                        QVERIFY2(w.answerKey(w.sheet().name()), qPrintable(QStringLiteral("no key") + where));
                     }
                 }
     }

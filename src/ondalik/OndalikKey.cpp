@@ -1,0 +1,299 @@
+#include "OndalikKey.h"
+
+#include "AnswerKey.h"
+#include "Digits.h"
+#include "OndalikPage.h"
+#include "PageGrid.h"
+#include "SayilarKey.h"
+#include "SayilarWords.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// A value as numerator over denominator; the sheet's decimals have powers of ten below.
+struct Ratio {
+    qint64 numerator = 0;
+    qint64 denominator = 1;
+};
+
+Ratio ratioOf(const Decimal& d) { return {qint64(d.whole) * powerOfTen(d.places) + d.fraction, powerOfTen(d.places)}; }
+Ratio ratioOf(int whole) { return {whole, 1}; }
+
+Ratio plus(Ratio a, Ratio b) { return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator}; }
+Ratio minus(Ratio a, Ratio b) { return plus(a, {-b.numerator, b.denominator}); }
+Ratio times(Ratio a, Ratio b) { return {a.numerator * b.numerator, a.denominator * b.denominator}; }
+Ratio over(Ratio a, Ratio b) { return {a.numerator * b.denominator, a.denominator * b.numerator}; }
+
+// Thousandths, the finest the sheets draw, so values of any places compare.
+qint64 thousandths(const Decimal& d) { return qint64(d.whole) * 1000 + qint64(d.fraction) * powerOfTen(3 - d.places); }
+
+// The two operands of a subtraction, multiplication or division row as its form prints them.
+std::pair<Ratio, Ratio> operands(const OndalikRow& row)
+{
+    const Ratio a = ratioOf(row.decimals[0]), b = ratioOf(row.decimals[1]), n = ratioOf(row.number);
+    switch (row.form) {
+    case 1:
+        return {n, b};
+    case 2:
+        return {a, n};
+    default:
+        return {a, b};
+    }
+}
+
+Ratio additionSum(const OndalikRow& row)
+{
+    const Ratio a = ratioOf(row.decimals[0]), b = ratioOf(row.decimals[1]), c = ratioOf(row.decimals[2]);
+    const Ratio n = ratioOf(row.number);
+    switch (row.form) {
+    case 1:
+    case 2:
+        return plus(a, n);
+    case 3:
+    case 4:
+    case 5:
+        return plus(plus(a, b), n);
+    case 6:
+    case 7:
+    case 8:
+        return plus(plus(a, b), c);
+    default:
+        return plus(a, b);
+    }
+}
+
+QString quotientOf(Ratio r, int places) { return decimalQuotient(r.numerator, r.denominator, places); }
+
+QStringList decimalTexts(const OndalikRow& row)
+{
+    QStringList texts;
+    for (const Decimal& d : row.decimals)
+        texts << d.text();
+    return texts;
+}
+
+// Answer geometry, from the cells of the row it answers.
+constexpr int AfterGap = 6;
+constexpr int BesideGap = 10;
+constexpr int BesideRise = 10;
+constexpr int BesideHeight = 44;
+constexpr int UnderDrop = 26;
+constexpr int AboveRise = 23;
+// Rows stand 60 px apart or more: room over each for a sign of full size.
+constexpr int SignRoom = 24;
+constexpr int SmallestFont = 9;
+
+qreal advance(const CellFont& font, const QString& text) { return QFontMetricsF(qfontFor(font)).horizontalAdvance(text); }
+
+int endOfText(const Cell& cell) { return cell.left + int(std::ceil(advance(cell.font, cell.text))); }
+
+Cell answerCell(const QString& name, const Cell& like, int left, int top, int width, int height, const QString& text)
+{
+    Cell cell = like;
+    cell.name = name;
+    cell.left = left;
+    cell.top = top;
+    cell.width = width;
+    cell.height = height;
+    cell.text = text;
+    cell.frame = FrameNone;
+    cell.visible = true;
+    cell.align = CellAlign::Left;
+    markAnswer(cell);
+    return cell;
+}
+
+QString answerName(int k, const char* part = "") { return QStringLiteral("Cevap%1").arg(k) + QString::fromLatin1(part); }
+
+// "= whole numerator/denominator" after the decimal, the fraction stacked on
+// the row's own fraction places.
+void addFraction(Page& key, int k, const Cell& line, const DecimalFraction& f)
+{
+    const PageGrid& grid = ondalikGrid();
+    Cell equals = answerCell(answerName(k), line, endOfText(line) + AfterGap, line.top, 0, line.height, QStringLiteral("="));
+    equals.width = int(std::ceil(advance(equals.font, equals.text))) + 4;
+    int x = equals.left + equals.width + AfterGap;
+    key.add(equals);
+    if (f.whole != 0) {
+        Cell whole = answerCell(answerName(k, "Tam"), line, x, line.top, 0, line.height, QString::number(f.whole));
+        whole.width = int(std::ceil(advance(whole.font, whole.text))) + 4;
+        x += whole.width + 2;
+        key.add(whole);
+    }
+    Cell numerator = grid.cell(key, k, int(OndalikRole::Numerator));
+    Cell denominator = grid.cell(key, k, int(OndalikRole::Denominator));
+    numerator = answerCell(answerName(k, "Pay"), numerator, x, numerator.top, 0, numerator.height, QString::number(f.numerator));
+    denominator = answerCell(answerName(k, "Payda"), denominator, x, denominator.top, 0, denominator.height,
+                             QString::number(f.denominator));
+    const int width = int(std::ceil(std::max(advance(numerator.font, numerator.text), advance(denominator.font, denominator.text)))) + 10;
+    for (Cell* c : {&numerator, &denominator}) {
+        c->width = width;
+        c->align = CellAlign::Centre;
+    }
+    numerator.frame = FrameBottom;
+    key.add(numerator);
+    key.add(denominator);
+}
+
+}
+
+DecimalFraction decimalAsFraction(const Decimal& d) { return {d.whole, d.fraction, powerOfTen(d.places)}; }
+
+QString decimalQuotient(qint64 numerator, qint64 denominator, int places)
+{
+    const qint64 common = std::gcd(numerator, denominator);
+    numerator /= common;
+    denominator /= common;
+    qint64 rest = denominator;
+    for (const int prime : {2, 5})
+        while (rest % prime == 0)
+            rest /= prime;
+    const bool ends = rest == 1;
+
+    qint64 whole = numerator / denominator;
+    qint64 remainder = numerator % denominator;
+    QString digits;
+    while (remainder != 0 && (ends || digits.size() < places)) {
+        remainder *= 10;
+        digits += QChar(u'0' + int(remainder / denominator));
+        remainder %= denominator;
+    }
+    if (ends)
+        return digits.isEmpty() ? QString::number(whole) : QString::number(whole) + QLatin1Char(',') + digits;
+    // Half up, carried leftwards through nines and into the whole part.
+    if (2 * remainder >= denominator) {
+        int i = int(digits.size()) - 1;
+        while (i >= 0 && digits[i] == u'9')
+            digits[i--] = u'0';
+        if (i >= 0)
+            digits[i] = QChar(digits[i].unicode() + 1);
+        else
+            ++whole;
+    }
+    return QStringLiteral("≈ ") + QString::number(whole) + QLatin1Char(',') + digits;
+}
+
+QString decimalWords(const Decimal& d)
+{
+    static const std::array<const char*, 3> placeWords{"onda", "yüzde", "binde"};
+    return turkishWords(d.whole) + QStringLiteral(" tam ") + QString::fromUtf8(placeWords[d.places - 1]) + QLatin1Char(' ')
+        + turkishWords(d.fraction);
+}
+
+QString ondalikAnswer(const OndalikSheet& sheet, int rowNumber)
+{
+    const OndalikRow& row = sheet.rows[rowNumber - 1];
+    switch (sheet.kind) {
+    case OndalikKind::Toplama:
+        return quotientOf(additionSum(row), sheet.places);
+    case OndalikKind::Cikarma: {
+        const auto [x, y] = operands(row);
+        return quotientOf(minus(x, y), sheet.places);
+    }
+    case OndalikKind::Carpma: {
+        const auto [x, y] = operands(row);
+        return quotientOf(times(x, y), sheet.places);
+    }
+    case OndalikKind::Bolme: {
+        const auto [x, y] = operands(row);
+        return quotientOf(over(x, y), sheet.places);
+    }
+    case OndalikKind::Okuma:
+        return decimalWords(row.decimals[0]);
+    case OndalikKind::CevirmeKolay: {
+        // Read off the decimal fraction: as many places as the denominator has zeros.
+        int places = 0;
+        for (int d = row.denominator; d > 1; d /= 10)
+            ++places;
+        return Decimal{row.whole, row.numerator, places}.text();
+    }
+    case OndalikKind::CevirmeZor:
+        return quotientOf({qint64(row.whole) * row.denominator + row.numerator, row.denominator}, sheet.places);
+    case OndalikKind::KesreCevirme: {
+        const DecimalFraction f = decimalAsFraction(row.decimals[0]);
+        const QString fraction = QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
+        return f.whole == 0 ? fraction : QString::number(f.whole) + QLatin1Char(' ') + fraction;
+    }
+    case OndalikKind::Siralama: {
+        QVector<qint64> values;
+        for (const Decimal& d : row.decimals)
+            values << thousandths(d);
+        return orderedRow(values, decimalTexts(row), sheet.order == 1);
+    }
+    case OndalikKind::Karsilastirma:
+        return relationSign(thousandths(row.decimals[0]), thousandths(row.decimals[1]));
+    }
+    return {};
+}
+
+Page ondalikKey(const Page& sheet, const OndalikSheet& table)
+{
+    Page key = answerKeyPage(sheet);
+    const PageGrid& grid = ondalikGrid();
+    for (int k = 1; k <= grid.slotCount() && k <= table.rows.size(); ++k) {
+        const Cell line = grid.cell(key, k, int(OndalikRole::Line));
+        if (!line.printed())
+            continue;
+        const int right = line.left + line.width;
+        const QString answer = ondalikAnswer(table, k);
+        switch (table.kind) {
+        case OndalikKind::Toplama:
+        case OndalikKind::Cikarma:
+        case OndalikKind::Carpma:
+        case OndalikKind::Bolme: {
+            const int left = endOfText(line) + AfterGap;
+            Cell result = answerCell(answerName(k), line, left, line.top, right - left, line.height, answer);
+            fitAnswerText(result, line.font.pixelSize, SmallestFont, 1);
+            key.add(result);
+            break;
+        }
+        case OndalikKind::Okuma: {
+            const int left = endOfText(line) + BesideGap;
+            Cell words = answerCell(answerName(k), line, left, line.top - BesideRise, right - left, BesideHeight, answer);
+            words.middle = true;
+            fitAnswerText(words, line.font.pixelSize, SmallestFont, 2);
+            // Centred in a cell a little wider than the words: the face's y reaches left of its start.
+            qreal widest = 0;
+            for (const QString& l : words.text.split(QLatin1Char('\n')))
+                widest = std::max(widest, advance(words.font, l));
+            words.width = std::min(words.width, int(std::ceil(widest)) + 4);
+            words.align = CellAlign::Centre;
+            key.add(words);
+            break;
+        }
+        case OndalikKind::CevirmeKolay:
+        case OndalikKind::CevirmeZor:
+            key.add(answerCell(answerName(k), line, line.left, line.top, line.width, line.height, QStringLiteral("= ") + answer));
+            break;
+        case OndalikKind::KesreCevirme:
+            addFraction(key, k, line, decimalAsFraction(table.rows[k - 1].decimals[0]));
+            break;
+        case OndalikKind::Siralama: {
+            // The last row has the ribbon under it: its answer goes over it, under the row before's.
+            const bool last = grid.slot(k).place.row == grid.order().rows();
+            const int top = last ? line.top - AboveRise : line.top + UnderDrop;
+            Cell sorted = answerCell(answerName(k), line, line.left, top, line.width, line.height, answer);
+            fitAnswerText(sorted, line.font.pixelSize, SmallestFont, 1);
+            key.add(sorted);
+            break;
+        }
+        case OndalikKind::Karsilastirma: {
+            const QString first = table.rows[k - 1].decimals[0].text() + QLatin1Char(' ');
+            const qreal centre = line.left + advance(line.font, first) + advance(line.font, QStringLiteral(".......")) / 2;
+            const QFontMetricsF fm(qfontFor(line.font));
+            // The face draws its signs small: half as large again, they read like the digits.
+            CellFont signFont = line.font;
+            signFont.pixelSize = line.font.pixelSize * 3 / 2;
+            key.add(signOver(answerName(k), signFont, answer, centre, line.top - SignRoom, line.top + fm.ascent() - fm.capHeight()));
+            break;
+        }
+        }
+    }
+    return key;
+}

@@ -1,0 +1,262 @@
+#include "SayilarKey.h"
+
+#include "AnswerKey.h"
+#include "SayilarPage.h"
+#include "PageGrid.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+namespace {
+
+// The right edge of the content area, where a lone column's answers may run.
+constexpr int ContentRight = 718;
+// Left of the column rule in two columns.
+constexpr int LeftColumnRight = 360;
+constexpr int NumberGap = 10;
+// The answer line sits in the gap under its problem: below the tails of its
+// commas and above the next problem's tallest letters.
+constexpr int UnderLineDrop = 22;
+constexpr int UnderLineHeight = 22;
+constexpr int UnderLineFont = 16;
+// The words of a number fill the band beside it, up to the bands of its
+// neighbours; the band sits high so the last row keeps clear of the ribbon.
+constexpr int BesideRise = 10;
+constexpr int BesideDrop = 27;
+// The first row's band stops short of the underlined title.
+constexpr int FirstRowRise = 3;
+constexpr int BesideLines = 3;
+constexpr int SmallestAnswerFont = 8;
+constexpr int SignClearance = 2;
+// A number to mark is underlined this far below its text's lowest ink.
+constexpr int MarkDrop = 2;
+constexpr int MarkPen = 2;
+
+QFontMetricsF metrics(const CellFont& font) { return QFontMetricsF(qfontFor(font)); }
+
+qreal advance(const CellFont& font, const QString& text) { return metrics(font).horizontalAdvance(text); }
+
+// Greedy breaking at blanks into lines no wider than `width`, or none.
+std::optional<QStringList> wrapped(const CellFont& font, const QString& text, qreal width, int maxLines)
+{
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && advance(font, lines.last() + QLatin1Char(' ') + word) <= width)
+            lines.last() += QLatin1Char(' ') + word;
+        else if (advance(font, word) <= width && lines.size() < maxLines)
+            lines << word;
+        else
+            return std::nullopt;
+    }
+    return lines;
+}
+
+QString joinedNumbers(const QVector<int>& numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(QStringLiteral(", "));
+}
+
+int columnRight(const Page& key, const GridSlot& slot)
+{
+    return slot.place.column == 1 && key.cell(SayilarRuleCell).printed() ? LeftColumnRight : ContentRight;
+}
+
+Cell answerCell(int problem, int left, int top, int width, int height, const CellFont& font, const QString& text)
+{
+    Cell cell = richTextCell(QStringLiteral("Cevap%1").arg(problem), left, top, width, height, text);
+    cell.font = font;
+    cell.font.underline = false;
+    markAnswer(cell);
+    return cell;
+}
+
+}
+
+Cell signOver(const QString& name, CellFont font, const QString& sign, qreal centre, qreal ceiling, qreal floor)
+{
+    font.bold = true;
+    font.underline = false;
+    const int largest = font.pixelSize;
+    for (int size = largest; size >= SmallestAnswerFont; --size) {
+        font.pixelSize = size;
+        const QFontMetricsF fm = metrics(font);
+        const QRectF ink = fm.tightBoundingRect(sign);
+        const qreal baseline = floor - SignClearance - ink.bottom();
+        if (baseline + ink.top() < ceiling + SignClearance && size > SmallestAnswerFont)
+            continue;
+        // Rounded up the page, so the sign keeps at least its clearance from the problem.
+        Cell cell = richTextCell(name, int(std::round(centre)) - size, int(std::floor(baseline - fm.ascent())), 2 * size,
+                                 int(std::ceil(fm.lineSpacing())) + 1, sign);
+        cell.font = font;
+        cell.align = CellAlign::Centre;
+        markAnswer(cell);
+        return cell;
+    }
+    return {};
+}
+
+QString relationSign(qint64 first, qint64 second)
+{
+    return first < second ? QStringLiteral("<") : first > second ? QStringLiteral(">") : QStringLiteral("=");
+}
+
+QString orderedRow(const QVector<qint64>& values, const QStringList& texts, bool largestFirst)
+{
+    QVector<int> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return largestFirst ? values[a] > values[b] : values[a] < values[b];
+    });
+    QString row = texts[order[0]];
+    for (int i = 1; i < order.size(); ++i)
+        row += QLatin1Char(' ') + relationSign(values[order[i - 1]], values[order[i]]) + QLatin1Char(' ') + texts[order[i]];
+    return row;
+}
+
+int writtenNumberValue(int number, int groupCount)
+{
+    int value = 0;
+    for (int g = groupCount; g >= 1; --g) {
+        int weight = 1;
+        for (int i = 1; i < g; ++i)
+            weight *= 1000;
+        const int group = number / weight % 1000;
+        value += (group == 0 && g >= 2 ? 1 : group) * weight;
+    }
+    return value;
+}
+
+qint64 roundedNumber(qint64 number, int place)
+{
+    qint64 unit = 1;
+    for (int i = 0; i < place; ++i)
+        unit *= 10;
+    return (number + unit / 2) / unit * unit;
+}
+
+QString sayilarAnswer(const SayilarSheet& sheet, int problem)
+{
+    const SayilarProblem& p = sheet.problems[problem - 1];
+    switch (sheet.kind) {
+    case SayilarKind::Okuma:
+        return turkishWords(p.numbers[0]);
+    case SayilarKind::Yazma:
+        return QString::number(writtenNumberValue(p.numbers[0], wordGroupCount(sheet.digits)));
+    case SayilarKind::Karsilastirma:
+        return relationSign(p.numbers[0], p.numbers[1]);
+    case SayilarKind::Siralama: {
+        QVector<qint64> values;
+        QStringList texts;
+        for (int n : p.numbers) {
+            values << n;
+            texts << QString::number(n);
+        }
+        return orderedRow(values, texts, sheet.choice == 0);
+    }
+    case SayilarKind::TekCift: {
+        // Choice 0 asks for the even numbers, 1 for the odd.
+        QVector<int> marked;
+        for (int n : p.numbers)
+            if (n % 2 == sheet.choice)
+                marked << n;
+        return marked.isEmpty() ? QStringLiteral("yok") : joinedNumbers(marked);
+    }
+    case SayilarKind::Yuvarlama:
+        return QString::number(roundedNumber(p.numbers[0], p.place));
+    }
+    return {};
+}
+
+bool fitAnswerText(Cell& cell, int largest, int smallest, int maxLines)
+{
+    const QString words = QString(cell.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (int size = largest; size >= smallest; --size) {
+        cell.font.pixelSize = size;
+        // Bold glyphs reach a little past their advance.
+        const std::optional<QStringList> lines = wrapped(cell.font, words, cell.width - 2, maxLines);
+        if (lines && lines->size() * metrics(cell.font).lineSpacing() <= cell.height) {
+            cell.text = lines->join(QLatin1Char('\n'));
+            return true;
+        }
+    }
+    cell.text = words;
+    return false;
+}
+
+Page sayilarKey(const Page& sheet, const SayilarSheet& table)
+{
+    Page key = answerKeyPage(sheet);
+    const PageGrid& grid = sayilarGrid();
+    for (int k = 1; k <= grid.slotCount() && k <= table.problems.size(); ++k) {
+        const Cell problem = grid.cell(key, k);
+        if (!problem.printed() || problem.text.isEmpty())
+            continue;
+        const int right = columnRight(key, grid.slot(k));
+        const int row = grid.slot(k).place.row;
+        const QString answer = sayilarAnswer(table, k);
+        const CellFont& font = problem.font;
+        const int besideLeft = problem.left + int(std::ceil(advance(font, problem.text))) + NumberGap;
+        // Words on one line stand on the problem's own line.
+        const auto addBeside = [&](int rise, int lines) {
+            Cell beside = answerCell(k, besideLeft, problem.top - rise, right - besideLeft, rise + BesideDrop, font, answer);
+            beside.middle = true;
+            if (fitAnswerText(beside, font.pixelSize, SmallestAnswerFont, lines) && !beside.text.contains(QLatin1Char('\n'))) {
+                beside.top = problem.top;
+                beside.height = problem.height;
+                beside.middle = false;
+            }
+            key.add(beside);
+        };
+        switch (table.kind) {
+        case SayilarKind::Karsilastirma: {
+            const QString first = QString::number(table.problems[k - 1].numbers[0]) + QLatin1Char(' ');
+            const qreal centre = problem.left + advance(font, first) + advance(font, QStringLiteral(".....")) / 2;
+            const QFontMetricsF fm = metrics(font);
+            const qreal problemInkTop = problem.top + fm.ascent() - fm.capHeight();
+            const qreal ceiling = row == 1 ? key.cell(SayilarTitleCell).top + key.cell(SayilarTitleCell).height : problem.top - BesideRise;
+            key.add(signOver(QStringLiteral("Cevap%1").arg(k), font, answer, centre, ceiling, problemInkTop));
+            break;
+        }
+        case SayilarKind::Okuma:
+            addBeside(row == 1 ? FirstRowRise : BesideRise, BesideLines);
+            break;
+        case SayilarKind::TekCift: {
+            // The numbers to mark are underlined, under the tails of the commas.
+            const QFontMetricsF fm = metrics(font);
+            const int y = problem.top + int(std::ceil(fm.ascent() + fm.descent())) + MarkDrop;
+            QString before;
+            int mark = 0;
+            for (const int n : table.problems[k - 1].numbers) {
+                const QString digits = QString::number(n);
+                if (n % 2 == table.choice) {
+                    const int from = problem.left + int(std::round(advance(font, before)));
+                    const int length = int(std::round(advance(font, before + digits))) - (from - problem.left);
+                    Cell stroke = handCell(QStringLiteral("Cevap%1Isaret%2").arg(k).arg(++mark), from, y, length, 90, MarkPen);
+                    markAnswer(stroke);
+                    key.add(stroke);
+                }
+                before += digits + QStringLiteral(", ");
+            }
+            break;
+        }
+        default:
+            // The last row has the ribbon under it: its answer stands beside it.
+            if (row == SayilarColumnLength) {
+                addBeside(1, BesideLines);
+            } else {
+                Cell line = answerCell(k, problem.left, problem.top + UnderLineDrop, right - problem.left, UnderLineHeight, font, answer);
+                fitAnswerText(line, UnderLineFont, SmallestAnswerFont, 1);
+                key.add(line);
+            }
+            break;
+        }
+    }
+    return key;
+}
