@@ -8,6 +8,18 @@
 #include <QBuffer>
 #include <vector>
 
+namespace {
+// What the printer sees of a page: kept keys need nothing more.
+Page printedCells(const Page& page)
+{
+    Page kept(page.name(), page.margins());
+    for (const Cell& cell : page.cells())
+        if (cell.printed())
+            kept.add(cell);
+    return kept;
+}
+}
+
 std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetOrder& order, ClassSetProgress* progress)
 {
     ClassSetPdf made;
@@ -35,7 +47,7 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
         if (order.keys) {
             if (std::optional<Page> key = window.answerKey(window.currentPage().name())) {
                 writePupilHeader(*key, pupil, order.className);
-                keys.push_back(std::move(*key));
+                keys.push_back(printedCells(*key));
             }
         }
         if (!step())
