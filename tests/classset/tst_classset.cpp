@@ -5,6 +5,8 @@
 #include "InkCheck.h"
 #include "PageFrame.h"
 #include "PupilHeader.h"
+#include "RandomSource.h"
+#include "TFormVelnorAltAltaTamSayfa.h"
 #include "TestSupport.h"
 #include "WorksheetWindow.h"
 #include "Windows1254.h"
@@ -107,6 +109,21 @@ QStringList pageTexts(const QByteArray& pdf, int pages)
         texts << QString::fromUtf8(tool.readAllStandardOutput()).simplified();
     }
     return texts;
+}
+
+QStringList texts(const Page& page)
+{
+    QStringList all;
+    for (const Cell& c : page.cells())
+        all << c.name + QLatin1Char('=') + c.text + (c.printed() ? "" : " (hidden)");
+    return all;
+}
+
+// A four-operations window with a column sheet that has a key.
+void chooseAddition(TFormVelnorAltAltaTamSayfa& w)
+{
+    TestUser user(w);
+    QVERIFY(user.choose("ComboBox1", "Toplama") && user.choose("ComboBox2", "Eldeli Toplama"));
 }
 
 }
@@ -314,6 +331,58 @@ private slots:
         QVERIFY(readFile(dir.filePath("set.pdf")).startsWith("%PDF-"));
         QCOMPARE(seams.output.jobs.size(), 1);
         QVERIFY(QSettings(QSettings::IniFormat, QSettings::UserScope, "Velnor", "Velnor").fileName().contains("qttest"));
+    }
+
+    void fourOperationsKeyLeavesThePagesAlone()
+    {
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        chooseAddition(w);
+        QVERIFY(!w.answerKey("QuickRep1"));
+        RandomSource::process().seed(3);
+        QVERIFY(TestUser(w).click("ButtonHazirla"));
+        const QStringList before = texts(w.QuickRep1);
+        const std::optional<Page> key = w.answerKey("QuickRep1");
+        QVERIFY(key && !w.answerKey("QuickRep2") && !w.answerKey("QuickRepYanyana"));
+        QCOMPARE(texts(w.QuickRep1), before);
+        QCOMPARE(key->name(), QStringLiteral("QuickRep1.key"));
+        QCOMPARE(inkFaults(*key), QStringList());
+        // The key holds what "Cevaplar" shows, its answers in the answer colour.
+        QVERIFY(TestUser(w).click("ButtonCevap"));
+        int answers = 0;
+        for (const Cell& c : w.QuickRep1.cells()) {
+            QCOMPARE(key->cell(c.name).text, c.text);
+            answers += key->cell(c.name).answer && !c.text.isEmpty();
+        }
+        QCOMPARE(answers, 50);
+        // The class set prints the sheet as "Yazdır" does, without the answers the preview left.
+        const QStringList printed = texts(w.sheetAsPrinted());
+        QVERIFY(TestUser(w).click("ButtonBak"));
+        QCOMPARE(printed, texts(w.QuickRep1));
+    }
+
+    void afterASetTheWindowGoesOnAsBefore()
+    {
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa set, plain;
+        chooseAddition(set);
+        chooseAddition(plain);
+        RandomSource::process().seed(8);
+        QCOMPARE(makeClassSet(set, {Numbered, "4-B", true})->pages, 6);
+        const QStringList afterSet = texts(set.sheetAsPrinted());
+        // The set drew exactly the sheets it made: no draw more or less.
+        const int next = RandomSource::process().below(1000000);
+        RandomSource::process().seed(8);
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(TestUser(plain).click("ButtonHazirla"));
+        QCOMPARE(afterSet, texts(plain.sheetAsPrinted()));
+        QCOMPARE(RandomSource::process().below(1000000), next);
+        // A normal sheet afterwards carries no pupil.
+        RandomSource::process().seed(20);
+        QVERIFY(TestUser(set).click("ButtonHazirla"));
+        RandomSource::process().seed(20);
+        QVERIFY(TestUser(plain).click("ButtonHazirla"));
+        QCOMPARE(texts(set.QuickRep1), texts(plain.QuickRep1));
     }
 
     void aBadListIsToldAndNothingIsMade()
