@@ -29,6 +29,10 @@ Cell fitted(const QString& name, const QRect& room, const CellFont& like, QStrin
     while (!text.isEmpty() && advance(cell.font, text) > width)
         text = text.left(text.size() - 1).trimmed();
     cell.text = text;
+    // On the label's baseline, however small the text became.
+    const int drop = qRound(QFontMetricsF(qfontFor(like)).ascent() - QFontMetricsF(qfontFor(cell.font)).ascent());
+    cell.top += drop;
+    cell.height -= drop;
     return cell;
 }
 
