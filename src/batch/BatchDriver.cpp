@@ -1,5 +1,6 @@
 #include "BatchDriver.h"
 
+#include "ClassSet.h"
 #include "Handlers.h"
 #include "Page.h"
 #include "PageRenderer.h"
@@ -9,6 +10,7 @@
 #include "Today.h"
 #include "UserActions.h"
 #include "VelnorForm.h"
+#include "WorksheetWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -231,6 +233,24 @@ void BatchDriver::action(const QStringList& args, int& i)
     } else if (verb == QLatin1String("export")) {
         const QString dotted = arg("WINDOW.PAGE");
         exportPage(dotted, arg("FILE"));
+    } else if (verb == QLatin1String("classset")) {
+        const QString name = arg("WINDOW");
+        VelnorForm* form = window(name);
+        const QString list = arg("LISTFILE");
+        const QString file = arg("OUT.pdf");
+        ClassSetOrder order;
+        while (i < args.size()) {
+            if (args[i] == QLatin1String("--keys")) {
+                ++i;
+                order.keys = true;
+            } else if (args[i] == QLatin1String("--class")) {
+                ++i;
+                order.className = arg("TEXT");
+            } else {
+                break;
+            }
+        }
+        makeClassSet(form, list, file, order);
     } else if (verb == QLatin1String("state")) {
         printState(window(arg("WINDOW")));
     } else {
@@ -288,6 +308,29 @@ void BatchDriver::printState(VelnorForm* form)
         }
         row(name, kind, visible, enabled, text, items, selected);
     }
+}
+
+void BatchDriver::makeClassSet(VelnorForm* form, const QString& listFile, const QString& file, ClassSetOrder order)
+{
+    auto* sheets = qobject_cast<WorksheetWindow*>(form);
+    if (!sheets || !sheets->classSetButton())
+        refuse(QStringLiteral("%1 makes no class sets").arg(form->objectName()));
+    if (!UserActions(*form).usable(sheets->classSetButton()))
+        refuse(QStringLiteral("%1 is disabled").arg(sheets->classSetButton()->objectName()));
+    const ClassList list = readClassList(listFile);
+    if (!list.usable()) {
+        // Told as the window tells it, then the run stops.
+        dialogs.error(list.turkish);
+        refuse(list.english);
+    }
+    order.pupils = list.pupils;
+    order.keys = order.keys && sheets->offersAnswerKeys();
+    std::optional<ClassSetPdf> set;
+    runGuarded([&] { set = ::makeClassSet(*sheets, order); });
+    if (!set)
+        refuse(QStringLiteral("the class set was not made: %1 did not make a sheet").arg(form->objectName()));
+    if (const SaveResult written = saveFile(file, set->pdf); !written)
+        throw Stop{1, written.english()};
 }
 
 void BatchDriver::exportPage(const QString& dotted, const QString& file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassSet.h"
 #include "Dialogs.h"
 #include "FileOpener.h"
 #include "PageOutput.h"
@@ -39,6 +40,7 @@ private:
     void action(const QStringList& args, int& i);
     VelnorForm* window(const QString& name) const;
     void printState(VelnorForm* form);
+    void makeClassSet(VelnorForm* form, const QString& listFile, const QString& file, ClassSetOrder order);
     void exportPage(const QString& dotted, const QString& file);
 
     std::function<void(const QString&)> out_;

@@ -1,5 +1,6 @@
 #include "TFormVelnorAltAltaTamSayfa.h"
 
+#include "AnswerKey.h"
 #include "DortIslemCatalogue.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -282,6 +283,38 @@ void TFormVelnorAltAltaTamSayfa::showAnswers()
 }
 
 Page& TFormVelnorAltAltaTamSayfa::answerKeyPage() { return page(Plan::answerKeyPage(chosenOptions().operation)); }
+
+std::optional<Page> TFormVelnorAltAltaTamSayfa::answerKey(const QString& pageName)
+{
+    if (!ButtonCevap->isEnabled() || pageName != answerKeyPage().name())
+        return std::nullopt;
+    const bool division = &answerKeyPage() == &QuickRep2;
+    Page blank = answerKeyPage();
+    division ? clearDivisionAnswers(blank) : clearColumnAnswers(blank);
+    Page key = blank;
+    division ? showDivisionAnswers(key, table) : showColumnAnswers(key, table);
+    // The answers in the answer colour; not bold, so each keeps its cell's width.
+    for (const Cell& cell : blank.cells())
+        if (Cell& shown = key.cell(cell.name); shown.text != cell.text)
+            shown.answer = true;
+    return ::answerKeyPage(key);
+}
+
+Page TFormVelnorAltAltaTamSayfa::sheetAsPrinted()
+{
+    // What "Yazdır" prints: without the answers a key preview left in the page.
+    Page sheet = currentPage();
+    if (&currentPage() == &QuickRep2)
+        clearDivisionAnswers(sheet);
+    else if (&currentPage() == &QuickRep1 && !missingOperandChosen())
+        clearColumnAnswers(sheet);
+    return sheet;
+}
+
+bool TFormVelnorAltAltaTamSayfa::offersAnswerKeys() const
+{
+    return Plan::planSheet(chosenOptions(), Today::date()).answerKey;
+}
 
 void TFormVelnorAltAltaTamSayfa::ButtonBakClick()
 {

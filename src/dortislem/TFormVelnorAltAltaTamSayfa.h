@@ -30,6 +30,10 @@ public:
     // The page of the last sheet, which "Bak" and "Yazdır" use.
     Page& currentPage() override;
     QVector<Page*> pages() override { return {&QuickRep1, &QuickRep2, &QuickRepYanyana}; }
+    // The key "Cevaplar" previews, built on a copy: the window's pages stay as they are.
+    std::optional<Page> answerKey(const QString& pageName) override;
+    Page sheetAsPrinted() override;
+    bool offersAnswerKeys() const override;
 
     // The exercise kind now chosen, or nullptr.
     const ExerciseKind* chosenKind() const;

@@ -231,9 +231,14 @@ void QtPageOutput::preview(const Page& page)
 
 void QtPageOutput::print(const Page& page, int copies)
 {
+    printPdf(page.name(), pagePdf(page, copies), copies);
+}
+
+void QtPageOutput::printPdf(const QString& title, const QByteArray& pdf, int)
+{
     auto attempt = std::make_shared<PrintAttempt>();
-    attempt->pdf = pagePdf(page, copies);
-    attempt->title = page.name().toUtf8();
+    attempt->pdf = pdf;
+    attempt->title = title.toUtf8();
     if (!wholePdf(attempt->pdf))
         throw PrintError(QStringLiteral("Yazdırılacak sayfa hazırlanamadı."));
     std::thread(runPrintJob, attempt).detach();
@@ -276,18 +281,31 @@ void RecordingOutput::preview(const Page& page)
 
 void RecordingOutput::print(const Page& page, int copies)
 {
+    record(page.name(), copies, copies, [&](const QString& file) { return writePagePdf(page, file, copies); });
+    if (echo)
+        echo(QStringLiteral("print: %1 copies %2").arg(page.name()).arg(copies));
+}
+
+void RecordingOutput::printPdf(const QString& title, const QByteArray& pdf, int pageCount)
+{
+    record(title, 1, pageCount, [&](const QString& file) { return saveFile(file, pdf); });
+    if (echo)
+        echo(QStringLiteral("print: %1 pages %2").arg(title).arg(pageCount));
+}
+
+void RecordingOutput::record(const QString& title, int copies, int pages,
+                             const std::function<SaveResult(const QString&)>& write)
+{
     if (failNextPrint) {
         failNextPrint = false;
         throw PrintError(QStringLiteral("Yazıcıya ulaşılamadı."));
     }
     if (!printDir.isEmpty()) {
-        const QString file = QDir(printDir).filePath(QStringLiteral("%1-%2.pdf").arg(page.name()).arg(jobs.size() + 1));
-        if (const SaveResult written = writePagePdf(page, file, copies); !written) {
+        const QString file = QDir(printDir).filePath(QStringLiteral("%1-%2.pdf").arg(title).arg(jobs.size() + 1));
+        if (const SaveResult written = write(file); !written) {
             writeFailure = written.english();
             throw WriteError(written.turkish());
         }
     }
-    jobs.append({page.name(), copies});
-    if (echo)
-        echo(QStringLiteral("print: %1 copies %2").arg(page.name()).arg(copies));
+    jobs.append({title, copies, pages});
 }

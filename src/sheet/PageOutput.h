@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class Page;
+struct SaveResult;
 
 // Where previews and print jobs go. The application installs the Qt preview
 // and the default printer; tests and velnor-batch install a recorder.
@@ -16,6 +18,9 @@ public:
     // Prints that many copies of the page in one job; throws PrintError
     // when the job cannot be made.
     virtual void print(const Page& page, int copies) = 0;
+    // Prints a ready PDF of many pages (a class set) as one job; throws
+    // PrintError as print() does.
+    virtual void printPdf(const QString& title, const QByteArray& pdf, int pageCount) = 0;
 
     static PageOutput& current();
     static void install(PageOutput* output);
@@ -26,18 +31,22 @@ class QtPageOutput : public PageOutput {
 public:
     void preview(const Page& page) override;
     void print(const Page& page, int copies) override;
+    void printPdf(const QString& title, const QByteArray& pdf, int pageCount) override;
 };
 
-// Records jobs and previews; optionally writes each job as DIR/PAGE-N.pdf.
+// Records jobs and previews; optionally writes each job as DIR/PAGE-N.pdf
+// (a many-page job as DIR/TITLE-N.pdf).
 class RecordingOutput : public PageOutput {
 public:
     struct Job {
         QString page;
         int copies = 0;
+        int pages = 1;
     };
 
     void preview(const Page& page) override;
     void print(const Page& page, int copies) override;
+    void printPdf(const QString& title, const QByteArray& pdf, int pageCount) override;
 
     QList<Job> jobs;
     QStringList previews;
@@ -48,4 +57,7 @@ public:
     // whoever reports it clears it.
     QString writeFailure;
     std::function<void(const QString&)> echo;
+
+private:
+    void record(const QString& title, int copies, int pages, const std::function<SaveResult(const QString&)>& write);
 };

@@ -1,11 +1,14 @@
 #include "WorksheetWindow.h"
 
+#include "ClassSetDialog.h"
 #include "Errors.h"
 #include "Handlers.h"
 #include "Page.h"
 #include "PageFrame.h"
 #include "PageOutput.h"
 #include "Today.h"
+
+#include <QEvent>
 
 QStringList copiesItems()
 {
@@ -19,6 +22,28 @@ const Choices<bool>& columnChoices()
 {
     static const Choices<bool> items{{QStringLiteral("Tek Sütun"), false}, {QStringLiteral("İki Sütun"), true}};
     return items;
+}
+
+namespace {
+// Keeps one button enabled exactly when another is.
+class EnabledMirror : public QObject {
+public:
+    EnabledMirror(QWidget* source, QWidget* target) : QObject(target), source_(source), target_(target)
+    {
+        source->installEventFilter(this);
+        target->setEnabled(source->isEnabled());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == source_ && event->type() == QEvent::EnabledChange)
+            target_->setEnabled(source_->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget* source_;
+    QWidget* target_;
+};
 }
 
 WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
@@ -44,6 +69,10 @@ WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
         onClick(answersButton_, [this] { ButtonCevapClick(); });
         onClick(printAnswersButton_, [this] { ButtonCYazdirClick(); });
     }
+    if (!frame.classSet.isNull()) {
+        classSetButton_ = addButton(QStringLiteral("ButtonSinifSeti"), QStringLiteral("Sınıf Seti…"), frame.classSet);
+        onClick(classSetButton_, [this] { ButtonSinifSetiClick(); });
+    }
     if (!frame.printTooltip.isEmpty())
         printButton_->setToolTip(frame.printTooltip);
     addPanel(QStringLiteral("Panel2"), frame.panel2Caption,
@@ -56,6 +85,9 @@ WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
     // Creation steps shared by every worksheet window.
     setSheetReady(false);
     generateButton_->setEnabled(frame.generateEnabledAtStart);
+    // A class set makes its own sheets, so it can start whenever a sheet can.
+    if (classSetButton_)
+        new EnabledMirror(generateButton_, classSetButton_);
     dateEdit_->setText(Today::format(Today::date()));
 }
 
@@ -85,6 +117,11 @@ void WorksheetWindow::ButtonCYazdirClick()
     // The key goes out once, whatever the copies combo shows.
     if (const std::optional<Page> key = answerKey(currentPage().name()))
         PageOutput::current().print(*key, 1);
+}
+
+void WorksheetWindow::ButtonSinifSetiClick()
+{
+    askForClassSet(*this);
 }
 
 void WorksheetWindow::printWithChosenCopies(const Page& page)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Page.h"
 #include "VelnorForm.h"
 #include "WorksheetFrames.h"
 
@@ -20,6 +21,15 @@ public:
     // Preview and print the key of the current sheet.
     void ButtonCevapClick();
     void ButtonCYazdirClick();
+    // Opens the class set dialog for the window's current options.
+    void ButtonSinifSetiClick();
+
+    // One fresh sheet for a class set, as "Yeni Hazırla" makes it.
+    virtual void generateForClassSet() { ButtonHazirlaClick(); }
+    // The current sheet as it goes to the printer.
+    virtual Page sheetAsPrinted() { return currentPage(); }
+    // Whether sheets made with the current options have answer keys.
+    virtual bool offersAnswerKeys() const { return answersButton_ != nullptr; }
 
     // The page "Bak" and "Yazdır" use.
     virtual Page& currentPage() = 0;
@@ -33,6 +43,8 @@ public:
     // Null in the four-operations window, which has its own.
     QPushButton* answersButton() const { return answersButton_; }
     QPushButton* printAnswersButton() const { return printAnswersButton_; }
+    // "Sınıf Seti…": usable whenever "Yeni Hazırla" is.
+    QPushButton* classSetButton() const { return classSetButton_; }
 
 protected:
     // The last steps of a generation: the footer of each page from the two
@@ -52,6 +64,7 @@ private:
     QPushButton* printButton_ = nullptr;
     QPushButton* answersButton_ = nullptr;
     QPushButton* printAnswersButton_ = nullptr;
+    QPushButton* classSetButton_ = nullptr;
 };
 
 // The 40 items of every copies combo.

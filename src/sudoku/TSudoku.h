@@ -17,6 +17,8 @@ public:
     void ButtonHazirla6Click();
     void ButtonBakClick() override;
     void ButtonYazdirClick() override;
+    // A class set makes the size made last, 4 x 4 before any.
+    void generateForClassSet() override { generate(currentSize_ == 0 ? 4 : currentSize_); }
 
     // The page of the size generated last; the 4 x 4 page before the first.
     Page& currentPage() override;

@@ -82,6 +82,15 @@ private slots:
         for (const char* date : {"2026-02-28junk", "2026-02-28T10:00", "2026-2-28", " 2026-02-28", "2026-02-30", "٢٠٢٦-٠٢-٢٨"})
             QTest::addRow("date '%s'", date) << QStringList{"--date", QString::fromUtf8(date), "state", "Form1"}
                                              << QStringLiteral("--date needs YYYY-MM-DD, not '%1'").arg(QString::fromUtf8(date));
+        QTest::newRow("class set of a window without sheets") << QStringList{"classset", "FormVelnorAna", "l.txt", "o.pdf"}
+                                                              << "FormVelnorAna makes no class sets";
+        QTest::newRow("class set before the options allow a sheet")
+            << QStringList{"classset", Division, "l.txt", "o.pdf"} << "ButtonSinifSeti is disabled";
+        QTest::newRow("class set without its file") << QStringList{"classset", "FormVelnorRomen", "l.txt"}
+                                                    << "classset needs OUT.pdf";
+        QTest::newRow("class list that is not there")
+            << QStringList{"classset", "FormVelnorRomen", "/yok/l.txt", "o.pdf"}
+            << "cannot read the class list /yok/l.txt: No such file or directory";
         QTest::newRow("text for a question") << divisionAsking({"text:7", "text:3"})
                                              << "answer 'text:3' was taken by the question \"Bölmede kalan olsun mu?\", "
                                                 "which needs yes, no or cancel";
@@ -203,6 +212,78 @@ private slots:
         QCOMPARE(refused.code, 2);
         const BatchRun unknown = runBatch({"export", "FormVelnorSaat.QuickRepYok", png});
         QCOMPARE(unknown.code, 2);
+    }
+
+    // Thirty pupils, each with a sheet of their own and then a key of their own.
+    void classSetOfThirtyPupils()
+    {
+        QTemporaryDir dir;
+        const QStringList names{"Ayşe Yılmaz", "Çağrı İnce", "Ömer Işıkoğlu", "Şule Güç", "İlker Öz"};
+        QStringList lines{QStringLiteral("No;Adı Soyadı")};
+        for (int k = 1; k <= 30; ++k)
+            lines << QStringLiteral("%1;%2 %3").arg(k).arg(names[k % 5]).arg(QChar(u'A' + k / 5));
+        writeFile(dir.filePath("4b.csv"), lines.join("\r\n").toUtf8());
+        auto make = [&](const QString& seed, const QString& out) {
+            QProcess batch;
+            batch.start(QStringLiteral(VELNOR_BATCH),
+                        {"--seed", seed, "choose", Division + ".ComboBox1", "Toplama", "choose", Division + ".ComboBox2",
+                         "Eldeli Toplama", "classset", Division, dir.filePath("4b.csv"), dir.filePath(out), "--class",
+                         "4-B", "--keys"});
+            QVERIFY(batch.waitForFinished(60000));
+            QCOMPARE(batch.exitCode(), 0);
+        };
+        make("9", "a.pdf");
+        make("9", "b.pdf");
+        make("10", "c.pdf");
+        QProcess info;
+        info.start("pdfinfo", {dir.filePath("a.pdf")});
+        if (!info.waitForFinished() || info.exitCode() != 0)
+            QSKIP("pdfinfo is not installed");
+        const QString about = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY(about.contains(QRegularExpression("Pages:\\s+60\n")));
+        QVERIFY(about.contains("595 x 842 pts (A4)"));
+
+        auto tool = [&](const QString& program, const QStringList& args) {
+            QProcess p;
+            p.start(program, args);
+            p.waitForFinished(60000);
+            return p.readAllStandardOutput();
+        };
+        auto pagesOf = [&](const QString& pdf) {
+            return QString::fromUtf8(tool("pdftotext", {"-layout", dir.filePath(pdf), "-"})).split(QChar(u'\f'));
+        };
+        const QStringList a = pagesOf("a.pdf");
+        QSet<QString> problems;
+        for (int k = 1; k <= 30; ++k) {
+            const QString pupil = QStringLiteral("%1 %2").arg(names[k % 5]).arg(QChar(u'A' + k / 5));
+            const QString sheet = a[k - 1], key = a[29 + k];
+            QVERIFY2(sheet.contains(QRegularExpression(QStringLiteral("Adı Soyadı: %1 +Sınıfı: 4-B +Nu.: %2\n").arg(pupil).arg(k))),
+                     qPrintable(sheet.left(200)));
+            QVERIFY(key.contains(QRegularExpression(QStringLiteral("Adı Soyadı: %1 +Cevap Anahtarı +Sınıfı: 4-B +Nu.: %2\n").arg(pupil).arg(k))));
+            problems << sheet.mid(sheet.indexOf(QChar(u'\n')));
+        }
+        QCOMPARE(problems.size(), 30);
+        QCOMPARE(pagesOf("b.pdf"), a);
+        QVERIFY(pagesOf("c.pdf") != a);
+        // The same run draws the same pages, whatever order the file's objects take.
+        const QString grey = dir.filePath("a"), again = dir.filePath("b");
+        tool("pdftoppm", {"-r", "20", "-gray", dir.filePath("a.pdf"), grey});
+        tool("pdftoppm", {"-r", "20", "-gray", dir.filePath("b.pdf"), again});
+        for (int p = 1; p <= 60; ++p) {
+            const QString n = QStringLiteral("-%1.pgm").arg(p, 2, 10, QChar(u'0'));
+            QCOMPARE(readFile(again + n), readFile(grey + n));
+        }
+    }
+
+    void aClassListThatIsNotTextIsRefused()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("l.txt"), QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10));
+        const BatchRun run = runBatch({"classset", "FormVelnorRomen", dir.filePath("l.txt"), dir.filePath("o.pdf")});
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.reason, QStringLiteral("the class list is not text in UTF-8 or Windows-1254"));
+        QVERIFY(run.lines.value(0).startsWith("error: Sınıf listesi okunamadı"));
+        QVERIFY(!QFile::exists(dir.filePath("o.pdf")));
     }
 
     void messagesAndPrintsAreWrittenAsLines()

@@ -1,3 +1,4 @@
+#include "ClassSetDialog.h"
 #include "Dialogs.h"
 #include "Page.h"
 #include "PageOutput.h"
@@ -8,7 +9,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QCheckBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -110,6 +116,7 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("VELNOR_CUPS_DIR"))
             QSKIP("runs under ctest with the private CUPS server");
+        QStandardPaths::setTestModeEnabled(true);
         qunsetenv("LPDEST");
         qunsetenv("PRINTER");
         // The server takes a moment to publish its new default.
@@ -183,6 +190,29 @@ private slots:
         const QString sheet = nextOutput(before);
         QVERIFY2(!sheet.isEmpty(), "no CUPS-PDF output appeared for the sheet");
         QCOMPARE(pdfInfo(sheet).pages, 3);
+    }
+
+    void aClassSetIsOneJob()
+    {
+        auto* dort = qobject_cast<WorksheetWindow*>(windows->find(QStringLiteral("FormVelnorAltAltaTamSayfa")));
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("4b.txt")), QStringLiteral("1 Ayşe Yılmaz\n2 Çağrı İnce\n3 Ömer Işık\n").toUtf8());
+        classSetScript() = [&](ClassSetDialog& d) {
+            d.listEdit->setText(dir.filePath(QStringLiteral("4b.txt")));
+            d.keysBox->setChecked(true);
+            d.printButton->click();
+        };
+        const auto forget = qScopeGuard([] { classSetScript() = nullptr; });
+        const QStringList before = QDir(outDir()).entryList(QDir::Files);
+        QVERIFY(TestUser(*dort).click(QStringLiteral("ButtonSinifSeti")));
+        QCOMPARE(real->dialogs.log, QStringList());
+        const QString out = nextOutput(before);
+        QVERIFY2(!out.isEmpty(), "no CUPS-PDF output appeared for the class set");
+        const PdfFacts facts = pdfInfo(out);
+        QCOMPARE(facts.pages, 6);
+        QVERIFY(facts.size.contains(QStringLiteral("(A4)")));
+        QThread::msleep(1000);
+        QCOMPARE(QDir(outDir()).entryList(QDir::Files).size(), before.size() + 1);
     }
 
     void disabledQueue()

@@ -1,0 +1,67 @@
+#include "ClassSet.h"
+
+#include "Errors.h"
+#include "PdfBook.h"
+#include "PupilHeader.h"
+#include "WorksheetWindow.h"
+
+#include <QBuffer>
+#include <vector>
+
+namespace {
+// What the printer sees of a page: kept keys need nothing more.
+Page printedCells(const Page& page)
+{
+    Page kept(page.name(), page.margins());
+    for (const Cell& cell : page.cells())
+        if (cell.printed())
+            kept.add(cell);
+    return kept;
+}
+}
+
+std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetOrder& order, ClassSetProgress* progress)
+{
+    ClassSetPdf made;
+    made.title = window.currentPage().name() + QStringLiteral(".set");
+    QBuffer buffer(&made.pdf);
+    buffer.open(QIODevice::WriteOnly);
+    PdfBook book(buffer, made.title);
+    // Keys wait as page models, not drawn pages, until the sheets are out.
+    std::vector<Page> keys;
+    const int total = int(order.pupils.size()) * (order.keys ? 2 : 1);
+    int done = 0;
+    auto step = [&] { return !progress || progress->carryOn(++done, total); };
+    auto draw = [&](const Page& page) {
+        if (!book.add(page))
+            throw VelnorError(QStringLiteral("Sınıf seti hazırlanamadı: sayfa çizilemedi."));
+    };
+
+    for (const Pupil& pupil : order.pupils) {
+        window.generateForClassSet();
+        if (!window.previewButton()->isEnabled())
+            return std::nullopt;
+        Page sheet = window.sheetAsPrinted();
+        writePupilHeader(sheet, pupil, order.className);
+        draw(sheet);
+        if (order.keys) {
+            if (std::optional<Page> key = window.answerKey(window.currentPage().name())) {
+                writePupilHeader(*key, pupil, order.className);
+                keys.push_back(printedCells(*key));
+            }
+        }
+        if (!step())
+            return std::nullopt;
+    }
+    done = int(order.pupils.size()) * 2 - int(keys.size());
+    for (const Page& key : keys) {
+        draw(key);
+        if (!step())
+            return std::nullopt;
+    }
+    if (!book.finish())
+        throw VelnorError(QStringLiteral("Sınıf seti hazırlanamadı: sayfa çizilemedi."));
+    made.pages = book.pageCount();
+    buffer.close();
+    return made;
+}

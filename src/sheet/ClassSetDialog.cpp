@@ -1,0 +1,183 @@
+#include "ClassSetDialog.h"
+
+#include "AppTexts.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Handlers.h"
+#include "PageOutput.h"
+#include "SafeFile.h"
+#include "WorksheetWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const QString ListKey = QStringLiteral("SinifSeti/Liste");
+const QString ClassKey = QStringLiteral("SinifSeti/Sinif");
+// A short set never flashes the progress box.
+constexpr int ProgressDelayMs = 400;
+
+std::unique_ptr<QSettings> settings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, AppTexts::title(), AppTexts::title());
+}
+
+class ProgressBox : public ClassSetProgress {
+public:
+    explicit ProgressBox(QWidget* parent)
+        : box_(QStringLiteral("Sınıf seti hazırlanıyor..."), QStringLiteral("İptal"), 0, 0, parent)
+    {
+        box_.setWindowTitle(AppTexts::title());
+        box_.setWindowModality(Qt::ApplicationModal);
+        box_.setMinimumDuration(ProgressDelayMs);
+        box_.setAutoClose(false);
+        box_.setAutoReset(false);
+    }
+    bool carryOn(int done, int total) override
+    {
+        box_.setMaximum(total);
+        box_.setValue(done);
+        QApplication::processEvents();
+        return !box_.wasCanceled();
+    }
+
+private:
+    QProgressDialog box_;
+};
+
+}
+
+std::function<void(ClassSetDialog&)>& classSetScript()
+{
+    static std::function<void(ClassSetDialog&)> script;
+    return script;
+}
+
+void askForClassSet(WorksheetWindow& window)
+{
+    ClassSetDialog dialog(window);
+    if (classSetScript())
+        classSetScript()(dialog);
+    else if (dynamic_cast<QtDialogs*>(&Dialogs::current()))
+        dialog.exec();
+}
+
+ClassSetDialog::ClassSetDialog(WorksheetWindow& window)
+    : QDialog(&window), window_(window)
+{
+    setObjectName(QStringLiteral("ClassSetDialog"));
+    setWindowTitle(QStringLiteral("Sınıf Seti"));
+    auto* form = new QFormLayout;
+    listEdit = new QLineEdit(this);
+    listEdit->setObjectName(QStringLiteral("EditListe"));
+    listEdit->setMinimumWidth(280);
+    chooseButton = new QPushButton(QStringLiteral("Seç…"), this);
+    chooseButton->setObjectName(QStringLiteral("ButtonListeSec"));
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(listEdit);
+    listRow->addWidget(chooseButton);
+    form->addRow(QStringLiteral("Sınıf listesi:"), listRow);
+    auto* hint = new QLabel(QStringLiteral("Her satıra bir öğrenci; isterseniz önce numarası: \"12 Ayşe Yılmaz\"."), this);
+    hint->setWordWrap(true);
+    form->addRow(QString(), hint);
+    classEdit = new QLineEdit(this);
+    classEdit->setObjectName(QStringLiteral("EditSinif"));
+    classEdit->setPlaceholderText(QStringLiteral("ör. 4-B"));
+    form->addRow(QStringLiteral("Sınıfı:"), classEdit);
+    keysBox = new QCheckBox(QStringLiteral("Cevap anahtarlarını da ekle"), this);
+    keysBox->setObjectName(QStringLiteral("CheckCevaplar"));
+    keysBox->setEnabled(window.offersAnswerKeys());
+    keysBox->setChecked(window.offersAnswerKeys());
+    form->addRow(QString(), keysBox);
+
+    printButton = new QPushButton(QStringLiteral("Yazdır"), this);
+    printButton->setObjectName(QStringLiteral("ButtonYazdir"));
+    saveButton = new QPushButton(QStringLiteral("PDF olarak kaydet"), this);
+    saveButton->setObjectName(QStringLiteral("ButtonPdf"));
+    auto* cancel = new QPushButton(QStringLiteral("Vazgeç"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(printButton);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    const std::unique_ptr<QSettings> remembered = settings();
+    listEdit->setText(remembered->value(ListKey).toString());
+    classEdit->setText(remembered->value(ClassKey).toString());
+
+    chooseListFile = [this](const QString& current) {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Sınıf listesini seçin"), current,
+                                            QStringLiteral("Metin ve CSV dosyaları (*.txt *.csv);;Tüm dosyalar (*)"));
+    };
+    choosePdfFile = [this] {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf setini kaydet"), QString(),
+                                            QStringLiteral("PDF dosyası (*.pdf)"));
+    };
+    onClick(chooseButton, [this] {
+        if (const QString file = chooseListFile(listEdit->text()); !file.isEmpty())
+            listEdit->setText(file);
+    });
+    onClick(printButton, [this] {
+        if (printSet())
+            accept();
+    });
+    onClick(saveButton, [this] {
+        const QString file = choosePdfFile();
+        if (!file.isEmpty() && saveSet(file))
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::optional<ClassSetPdf> ClassSetDialog::make()
+{
+    if (listEdit->text().trimmed().isEmpty()) {
+        Dialogs::current().error(QStringLiteral("Önce sınıf listesinin dosyasını seçin."));
+        return std::nullopt;
+    }
+    const ClassList list = readClassList(listEdit->text());
+    if (!list.usable()) {
+        Dialogs::current().error(list.turkish);
+        return std::nullopt;
+    }
+    const std::unique_ptr<QSettings> remembered = settings();
+    remembered->setValue(ListKey, listEdit->text());
+    remembered->setValue(ClassKey, classEdit->text());
+    const ClassSetOrder order{list.pupils, classEdit->text(), keysBox->isEnabled() && keysBox->isChecked()};
+    ProgressBox progress(this);
+    return makeClassSet(window_, order, &progress);
+}
+
+bool ClassSetDialog::printSet()
+{
+    const std::optional<ClassSetPdf> set = make();
+    if (!set)
+        return false;
+    PageOutput::current().printPdf(set->title, set->pdf, set->pages);
+    return true;
+}
+
+bool ClassSetDialog::saveSet(const QString& path)
+{
+    const std::optional<ClassSetPdf> set = make();
+    if (!set)
+        return false;
+    if (const SaveResult written = saveFile(path, set->pdf); !written)
+        throw WriteError(written.turkish());
+    return true;
+}

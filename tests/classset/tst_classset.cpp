@@ -1,0 +1,412 @@
+#include "AnswerKey.h"
+#include "ClassList.h"
+#include "ClassSet.h"
+#include "ClassSetDialog.h"
+#include "InkCheck.h"
+#include "PageFrame.h"
+#include "PupilHeader.h"
+#include "RandomSource.h"
+#include "TFormVelnorAltAltaTamSayfa.h"
+#include "TestSupport.h"
+#include "WorksheetWindow.h"
+#include "Windows1254.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Pupils = QList<Pupil>;
+
+const Pupils Numbered{{"12", "Ayşe Yılmaz"}, {"3", "Çağrı İnce"}, {"27", "Ömer Işıkoğlu"}};
+const Pupils Plain{{"", "Ayşe Yılmaz"}, {"", "Çağrı İnce"}, {"", "Ömer Işıkoğlu"}};
+
+QByteArray cp1254(const QString& text) { return *toWindows1254(text); }
+
+// A worksheet window with a key and a class-set button, whose sheets say
+// which generation made them.
+class SetWindow : public SinglePageWindow {
+public:
+    explicit SetWindow(bool keys = true)
+        : SinglePageWindow(frame(keys), framedPage(QStringLiteral("QuickRepSample"), FrameKind::ClocksRoman))
+    {
+        sheet().add(richTextCell(QStringLiteral("QRRichText1"), 10, 60, 200, 20));
+    }
+
+    static WorksheetFrame frame(bool keys)
+    {
+        WorksheetFrame f;
+        f.instanceName = QStringLiteral("SetWindow");
+        f.caption = QStringLiteral("Örnek");
+        f.client = {200, 240};
+        f.generateEnabledAtStart = true;
+        f.teacherAt = {{5, 40}, {50, 40}};
+        f.dateAt = {{5, 65}, {50, 65}};
+        f.copiesAt = {{5, 90}, {140, 90}};
+        f.generate = {5, 120, 75, 25};
+        f.preview = {85, 120, 50, 25};
+        f.print = {140, 120, 50, 25};
+        if (keys) {
+            f.answers = {5, 150, 90, 25};
+            f.printAnswers = {100, 150, 90, 25};
+        }
+        f.classSet = {5, 180, 185, 25};
+        return f;
+    }
+
+    void ButtonHazirlaClick() override
+    {
+        ++generations;
+        sheet().cell(QStringLiteral("QRRichText1")).text = QStringLiteral("sheet %1").arg(generations);
+        finishGeneration(generations != refuseAt);
+    }
+
+    std::optional<Page> answerKey(const QString& pageName) override
+    {
+        if (!answersButton() || pageName != sheet().name() || generations == 0)
+            return std::nullopt;
+        Page key = answerKeyPage(sheet());
+        key.cell(QStringLiteral("QRRichText1")).text = QStringLiteral("answer %1").arg(generations);
+        return key;
+    }
+
+    int generations = 0;
+    int refuseAt = 0;
+};
+
+class StopAt : public ClassSetProgress {
+public:
+    explicit StopAt(int at) : at_(at) {}
+    bool carryOn(int done, int total) override
+    {
+        seen << QStringLiteral("%1/%2").arg(done).arg(total);
+        return done != at_;
+    }
+    QStringList seen;
+
+private:
+    int at_;
+};
+
+// The text of each page of a PDF.
+QStringList pageTexts(const QByteArray& pdf, int pages)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("set.pdf"));
+    writeFile(file, pdf);
+    QStringList texts;
+    for (int p = 1; p <= pages; ++p) {
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), {"-f", QString::number(p), "-l", QString::number(p), file, "-"});
+        if (!tool.waitForFinished() || tool.exitCode() != 0)
+            return {};
+        texts << QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    }
+    return texts;
+}
+
+QStringList texts(const Page& page)
+{
+    QStringList all;
+    for (const Cell& c : page.cells())
+        all << c.name + QLatin1Char('=') + c.text + (c.printed() ? "" : " (hidden)");
+    return all;
+}
+
+// A four-operations window with a column sheet that has a key.
+void chooseAddition(TFormVelnorAltAltaTamSayfa& w)
+{
+    TestUser user(w);
+    QVERIFY(user.choose("ComboBox1", "Toplama") && user.choose("ComboBox2", "Eldeli Toplama"));
+}
+
+}
+
+class TestClassSet : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup()
+    {
+        classSetScript() = nullptr;
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Velnor", "Velnor").clear();
+    }
+
+    void listsReadToTheSameNames_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Pupils>("pupils");
+        const QString lines = QStringLiteral("12 Ayşe Yılmaz\n3 Çağrı İnce\n27 Ömer Işıkoğlu\n");
+        const QString crlf = QString(lines).replace("\n", "\r\n");
+        QTest::newRow("UTF-8, LF, numbers before a space") << lines.toUtf8() << Numbered;
+        QTest::newRow("UTF-8 with its mark, CRLF") << "\xEF\xBB\xBF" + crlf.toUtf8() << Numbered;
+        QTest::newRow("Windows-1254, CRLF") << cp1254(crlf) << Numbered;
+        QTest::newRow("semicolons, header, blank lines")
+            << QStringLiteral("No;Adı Soyadı\r\n\r\n12;Ayşe Yılmaz\r\n3;Çağrı İnce\r\n\r\n27;Ömer Işıkoğlu\r\n\r\n").toUtf8()
+            << Numbered;
+        QTest::newRow("commas, quotes, Windows-1254 header")
+            << cp1254(QStringLiteral("\"Sıra No\",\"Öğrencinin Adı Soyadı\"\n12,\"Ayşe Yılmaz\"\n3, Çağrı İnce\n27 ,Ömer Işıkoğlu"))
+            << Numbered;
+        QTest::newRow("tabs, number after the name")
+            << QStringLiteral("ADI SOYADI\tNUMARASI\nAyşe Yılmaz\t12\nÇağrı İnce\t3\nÖmer  Işıkoğlu \t27\n").toUtf8() << Numbered;
+        QTest::newRow("'12.' and spaces") << QStringLiteral("  12. Ayşe   Yılmaz\n3) Çağrı İnce \n27\tÖmer Işıkoğlu").toUtf8()
+                                          << Numbered;
+        QTest::newRow("names only, UTF-8") << QStringLiteral("Ayşe Yılmaz\nÇağrı İnce\nÖmer Işıkoğlu\n").toUtf8() << Plain;
+        QTest::newRow("names only, Windows-1254, header")
+            << cp1254(QStringLiteral("Ad Soyad\r\nAyşe Yılmaz\r\nÇağrı İnce\r\nÖmer Işıkoğlu")) << Plain;
+        QTest::newRow("a number with no name is passed over")
+            << QStringLiteral("Ayşe Yılmaz\n14\n;\nÇağrı İnce\nÖmer Işıkoğlu\n").toUtf8() << Plain;
+    }
+    void listsReadToTheSameNames()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Pupils, pupils);
+        const ClassList list = parseClassList(bytes);
+        QCOMPARE(list.turkish, QString());
+        QCOMPARE(list.pupils, pupils);
+    }
+
+    void unusableListsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        const QString notText = QStringLiteral("Sınıf listesi okunamadı");
+        const QString noName = QStringLiteral("Sınıf listesinde öğrenci adı bulunamadı");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) << notText;
+        QTest::newRow("UTF-16") << QStringLiteral("Ayşe").toUtf8().prepend("\xFF\xFE").replace("A", QByteArray("A\0", 2)) << notText;
+        QTest::newRow("marked UTF-8 that is not") << QByteArray("\xEF\xBB\xBF" "Ay\xFE" "e") << notText;
+        QTest::newRow("byte Windows-1254 leaves undefined") << QByteArray("Ay\x81se") << notText;
+        QTest::newRow("empty") << QByteArray() << noName;
+        QTest::newRow("blank lines") << QByteArray("\r\n  \n\t\n") << noName;
+        QTest::newRow("header only") << QStringLiteral("No;Adı Soyadı\n").toUtf8() << noName;
+        QTest::newRow("numbers only") << QByteArray("1\n2;\n3,-\n") << noName;
+    }
+    void unusableListsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        const ClassList list = parseClassList(bytes);
+        QVERIFY2(list.turkish.startsWith(says), qPrintable(list.turkish));
+        QVERIFY(!list.english.isEmpty());
+        QVERIFY(list.pupils.isEmpty());
+    }
+
+    void aMissingFileIsNamed()
+    {
+        const ClassList list = readClassList(QStringLiteral("/yok/liste.txt"));
+        QVERIFY(list.turkish.startsWith(QStringLiteral("\"/yok/liste.txt\" sınıf listesi açılamadı")));
+    }
+
+    // Whatever the name, it stays in its room, on the sheet and on the key.
+    void namesFitTheirCells_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("short") << "Ali Can" << "7" << "4-B";
+        QTest::newRow("long") << "Ayşegül Nur Karadeniz Öztürkoğlu" << "1234" << "4-B Sabahçı";
+        QTest::newRow("longer than any size") << QString("Muhammed Emin Abdurrahmanoğulları Çağlayangil ").repeated(3)
+                                              << "12345678901234567890" << QString("İlkokul 4. Sınıf B Şubesi ").repeated(3);
+        QTest::newRow("markup is text") << "<b>Ali</b> &amp; Veli" << "<i>3</i>" << "<u>4</u>";
+        QTest::newRow("no number, no class") << "Şule Güç" << "" << "";
+    }
+    void namesFitTheirCells()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(QString, className);
+        const Page sheet = framedPage(QStringLiteral("QuickRep1"), FrameKind::FourOpsColumn);
+        for (Page page : {sheet, answerKeyPage(sheet)}) {
+            writePupilHeader(page, {number, name}, className);
+            QCOMPARE(inkFaults(page), QStringList());
+            const Cell& written = page.cell(PupilNameCell);
+            QVERIFY(pupilNameRoom(page).contains(layoutRect(written)));
+            QVERIFY(name.startsWith(written.text));
+            QVERIFY(written.kind == CellKind::Label && written.font.pixelSize >= 9);
+            QVERIFY(number.startsWith(page.cell(PupilNumberCell).text));
+            QVERIFY(className.simplified().startsWith(page.cell(PupilClassCell).text));
+            if (name.size() < 20)
+                QVERIFY(written.text == name && written.font.pixelSize == 13 && page.cell(PupilClassCell).text == className);
+        }
+    }
+
+    void theSetFollowsTheListThenTheKeys()
+    {
+        ScriptedSeams seams;
+        SetWindow w;
+        const Pupils pupils{{"1", "Ayşe Yılmaz"}, {"2", "Çağrı İnce"}, {"", "Ömer Işık"}};
+        StopAt progress(0);
+        const std::optional<ClassSetPdf> set = makeClassSet(w, {pupils, "4-B", true}, &progress);
+        QVERIFY(set);
+        QCOMPARE(set->pages, 6);
+        QCOMPARE(progress.seen, (QStringList{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}));
+        const QStringList texts = pageTexts(set->pdf, set->pages);
+        if (texts.isEmpty())
+            QSKIP("pdftotext is not installed");
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY2(texts[k].contains(QStringLiteral("Adı Soyadı: %1").arg(pupils[k].name)), qPrintable(texts[k]));
+            QVERIFY(texts[k].contains(QStringLiteral("sheet %1").arg(k + 1)) && texts[k].contains("Sınıfı: 4-B"));
+            QVERIFY(!texts[k].contains(AnswerKeyTitle));
+            QVERIFY(texts[3 + k].contains(pupils[k].name) && texts[3 + k].contains(AnswerKeyTitle));
+            QVERIFY(texts[3 + k].contains(QStringLiteral("answer %1").arg(k + 1)));
+        }
+        QVERIFY(texts[0].contains("Nu.: 1") && texts[1].contains("Nu.: 2"));
+
+        // The window shows the last pupil's sheet, without any pupil on it.
+        QCOMPARE(w.sheet().cell("QRRichText1").text, QStringLiteral("sheet 3"));
+        QVERIFY(!w.sheet().has(PupilNameCell));
+        w.generateButton()->click();
+        QCOMPARE(w.sheet().cell("QRRichText1").text, QStringLiteral("sheet 4"));
+        QVERIFY(!w.sheet().has(PupilNameCell) && !w.answerKey(w.sheet().name())->has(PupilNameCell));
+        QVERIFY(seams.output.jobs.isEmpty());
+    }
+
+    void aStoppedOrRefusedSetGivesNothing()
+    {
+        ScriptedSeams seams;
+        const Pupils pupils{{"1", "A Ka"}, {"2", "Be Le"}, {"3", "Ce Me"}};
+        SetWindow stopped;
+        StopAt progress(2);
+        QVERIFY(!makeClassSet(stopped, {pupils, {}, false}, &progress));
+        QCOMPARE(stopped.generations, 2);
+        SetWindow refusing;
+        refusing.refuseAt = 2;
+        QVERIFY(!makeClassSet(refusing, {pupils, {}, true}));
+        QCOMPARE(refusing.generations, 2);
+        // Without keys the set is the sheets alone.
+        SetWindow plain(false);
+        QCOMPARE(makeClassSet(plain, {pupils, {}, true})->pages, 3);
+    }
+
+    void theButtonFollowsYeniHazirla()
+    {
+        ScriptedSeams seams;
+        SetWindow w;
+        TestUser user(w);
+        QVERIFY(user.enabled("ButtonSinifSeti"));
+        w.generateButton()->setEnabled(false);
+        QVERIFY(!user.enabled("ButtonSinifSeti"));
+        w.generateButton()->setEnabled(true);
+        QVERIFY(user.enabled("ButtonSinifSeti"));
+        // With scripted boxes and no script the click opens nothing.
+        QVERIFY(user.click("ButtonSinifSeti"));
+        QCOMPARE(w.generations, 0);
+    }
+
+    void theDialogPrintsOneJobAndRemembers()
+    {
+        ScriptedSeams seams;
+        QTemporaryDir dir;
+        const QString list = dir.filePath("4b.txt");
+        writeFile(list, cp1254(QStringLiteral("No;Adı Soyadı\r\n1;Ayşe Yılmaz\r\n2;Çağrı İnce\r\n")));
+        SetWindow w;
+        classSetScript() = [&](ClassSetDialog& d) {
+            QVERIFY(d.keysBox->isEnabled() && d.keysBox->isChecked());
+            d.chooseListFile = [&](const QString&) { return list; };
+            d.chooseButton->click();
+            d.classEdit->setText("4-B");
+            d.printButton->click();
+        };
+        QVERIFY(TestUser(w).click("ButtonSinifSeti"));
+        QCOMPARE(seams.output.jobs.size(), 1);
+        QCOMPARE(seams.output.jobs[0].page, QStringLiteral("QuickRepSample.set"));
+        QCOMPARE(seams.output.jobs[0].pages, 4);
+
+        // The next time the same list and class are offered; a window without keys offers none.
+        SetWindow noKeys(false);
+        classSetScript() = [&](ClassSetDialog& d) {
+            QCOMPARE(d.listEdit->text(), list);
+            QCOMPARE(d.classEdit->text(), QStringLiteral("4-B"));
+            QVERIFY(!d.keysBox->isEnabled());
+            d.choosePdfFile = [&] { return dir.filePath("set.pdf"); };
+            d.saveButton->click();
+        };
+        QVERIFY(TestUser(noKeys).click("ButtonSinifSeti"));
+        QVERIFY(readFile(dir.filePath("set.pdf")).startsWith("%PDF-"));
+        QCOMPARE(seams.output.jobs.size(), 1);
+        QVERIFY(QSettings(QSettings::IniFormat, QSettings::UserScope, "Velnor", "Velnor").fileName().contains("qttest"));
+    }
+
+    void fourOperationsKeyLeavesThePagesAlone()
+    {
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        chooseAddition(w);
+        QVERIFY(!w.answerKey("QuickRep1"));
+        RandomSource::process().seed(3);
+        QVERIFY(TestUser(w).click("ButtonHazirla"));
+        const QStringList before = texts(w.QuickRep1);
+        const std::optional<Page> key = w.answerKey("QuickRep1");
+        QVERIFY(key && !w.answerKey("QuickRep2") && !w.answerKey("QuickRepYanyana"));
+        QCOMPARE(texts(w.QuickRep1), before);
+        QCOMPARE(key->name(), QStringLiteral("QuickRep1.key"));
+        QCOMPARE(inkFaults(*key), QStringList());
+        // The key holds what "Cevaplar" shows, its answers in the answer colour.
+        QVERIFY(TestUser(w).click("ButtonCevap"));
+        int answers = 0;
+        for (const Cell& c : w.QuickRep1.cells()) {
+            QCOMPARE(key->cell(c.name).text, c.text);
+            answers += key->cell(c.name).answer && !c.text.isEmpty();
+        }
+        QCOMPARE(answers, 50);
+        // The class set prints the sheet as "Yazdır" does, without the answers the preview left.
+        const QStringList printed = texts(w.sheetAsPrinted());
+        QVERIFY(TestUser(w).click("ButtonBak"));
+        QCOMPARE(printed, texts(w.QuickRep1));
+    }
+
+    void afterASetTheWindowGoesOnAsBefore()
+    {
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa set, plain;
+        chooseAddition(set);
+        chooseAddition(plain);
+        RandomSource::process().seed(8);
+        QCOMPARE(makeClassSet(set, {Numbered, "4-B", true})->pages, 6);
+        const QStringList afterSet = texts(set.sheetAsPrinted());
+        // The set drew exactly the sheets it made: no draw more or less.
+        const int next = RandomSource::process().below(1000000);
+        RandomSource::process().seed(8);
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(TestUser(plain).click("ButtonHazirla"));
+        QCOMPARE(afterSet, texts(plain.sheetAsPrinted()));
+        QCOMPARE(RandomSource::process().below(1000000), next);
+        // A normal sheet afterwards carries no pupil.
+        RandomSource::process().seed(20);
+        QVERIFY(TestUser(set).click("ButtonHazirla"));
+        RandomSource::process().seed(20);
+        QVERIFY(TestUser(plain).click("ButtonHazirla"));
+        QCOMPARE(texts(set.QuickRep1), texts(plain.QuickRep1));
+    }
+
+    void aBadListIsToldAndNothingIsMade()
+    {
+        ScriptedSeams seams;
+        QTemporaryDir dir;
+        const QString list = dir.filePath("bos.txt");
+        writeFile(list, "\n\n");
+        SetWindow w;
+        classSetScript() = [&](ClassSetDialog& d) {
+            d.listEdit->setText(list);
+            d.printButton->click();
+            d.listEdit->clear();
+            d.choosePdfFile = [&] { return dir.filePath("set.pdf"); };
+            d.saveButton->click();
+        };
+        QVERIFY(TestUser(w).click("ButtonSinifSeti"));
+        QCOMPARE(seams.dialogs.log.size(), 2);
+        QVERIFY(seams.dialogs.log[0].startsWith("error: Sınıf listesinde öğrenci adı bulunamadı"));
+        QCOMPARE(seams.dialogs.log[1], QStringLiteral("error: Önce sınıf listesinin dosyasını seçin."));
+        QVERIFY(seams.output.jobs.isEmpty() && !QFile::exists(dir.filePath("set.pdf")));
+        QCOMPARE(w.generations, 0);
+    }
+};
+
+QTEST_MAIN(TestClassSet)
+#include "tst_classset.moc"
