@@ -1,5 +1,6 @@
 #include "InkCheck.h"
 #include "KesirAlistirmaPage.h"
+#include "KesirFixtures.h"
 #include "KesirPage.h"
 #include "KesirRules.h"
 #include "PageRenderer.h"
@@ -15,19 +16,6 @@ Q_DECLARE_METATYPE(AlistirmaRole)
 namespace {
 
 const QPoint Origin(8, 19); // narrow-left margins
-
-QRect rectOf(const Cell& c)
-{
-    return {c.left, c.top, c.width, c.height};
-}
-
-AlistirmaSheet sheetOf(AlistirmaKind kind, const QVector<AlistirmaRow>& rows)
-{
-    AlistirmaSheet sheet;
-    sheet.kind = kind;
-    sheet.rows = rows;
-    return sheet;
-}
 
 }
 
