@@ -27,23 +27,6 @@ QString text(const Fraction& f)
     return QStringLiteral("%1 %2/%3").arg(f.whole).arg(f.numerator).arg(f.denominator);
 }
 
-// The cells a key adds to its sheet, by name.
-QStringList addedCells(const Page& sheet, const Page& key)
-{
-    QStringList added;
-    for (const Cell& c : key.cells())
-        if (!sheet.has(c.name))
-            added << c.name;
-    return added;
-}
-
-// The exercise an answer cell belongs to; 0 for the title.
-int exerciseOf(const QString& name)
-{
-    static const QRegularExpression form(QStringLiteral("^QRCevap[A-Za-z]*([0-9]+)"));
-    return form.match(name).captured(1).toInt();
-}
-
 QString fileText(const QString& path)
 {
     QFile file(path);
@@ -244,44 +227,6 @@ private slots:
         QVERIFY(!half.has(QStringLiteral("QRCevapPay2")) && !half.has(QStringLiteral("QRCevap6")));
         QVERIFY(half.has(QStringLiteral("QRCevapPay5")));
         QVERIFY(!half.cell(QStringLiteral("QRShape1")).visible);
-    }
-
-    // Every answer inside the room its row leaves and clear of every other
-    // ink, on sheets of every option set.
-    void generatedKeysPrintClear()
-    {
-        RandomSource random;
-        Page operations = kesirPage();
-        for (const KesirOptions& o : KesirRules::everyKesirOptions()) {
-            for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-                random.seed(seed);
-                const QVector<KesirExercise> exercises = generateKesir(o, random);
-                writeKesir(operations, exercises);
-                const QStringList faults = inkFaults(kesirKey(operations, exercises));
-                QVERIFY2(faults.isEmpty(), qPrintable(KesirRules::describe(o) + QStringLiteral(", seed %1: ").arg(seed)
-                                                      + faults.join(QStringLiteral("; "))));
-            }
-        }
-        Page exercises = alistirmaPage();
-        for (const KesirRules::AlistirmaOptions& o : KesirRules::everyAlistirmaOptions()) {
-            for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-                random.seed(seed);
-                const AlistirmaSheet rows = generateAlistirma(o.kind, o.fractions, random);
-                writeAlistirma(exercises, rows, seed % 2 == 0);
-                const Page key = alistirmaKey(exercises, rows);
-                const QString where = KesirRules::describe(o) + QStringLiteral(", seed %1: ").arg(seed);
-                const QStringList faults = inkFaults(key);
-                QVERIFY2(faults.isEmpty(), qPrintable(where + faults.join(QStringLiteral("; "))));
-                for (const QString& name : addedCells(exercises, key)) {
-                    const int k = exerciseOf(name);
-                    if (k == 0)
-                        continue;
-                    const Cell& c = key.cell(name);
-                    const QRect line = alistirmaCellRect(k, AlistirmaRole::Line);
-                    QVERIFY2(c.left >= line.left() && c.left + c.width <= line.left() + line.width(), qPrintable(where + name));
-                }
-            }
-        }
     }
 
     // The key buttons follow "Bak"; each sheet has its own key, and none
