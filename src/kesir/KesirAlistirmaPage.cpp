@@ -102,6 +102,7 @@ constexpr int AfterFraction = 6;
 // A figure centred on the row's bar: one line of rectangles as high as a
 // digit, or two lines within the fraction's height where one is too long.
 constexpr FigureLayout Widest{10, 20, 6};
+constexpr int NarrowestOnOneLine = 4;
 constexpr int NarrowestPart = 3;
 constexpr int TwoLineHeight = 16;
 
@@ -117,15 +118,17 @@ int answerLeft(const Cell& line)
     return line.left + int(std::ceil(QFontMetricsF(qfontFor(line.font)).horizontalAdvance(words))) + AnswerGap;
 }
 
-// The largest parts that fit the room, on one line if they can be as large there.
+// The largest parts that fit the room on one line, unless they would be
+// too narrow to shade: then two lines.
 FigureLayout figureLayout(const FractionFigure& figure, int room)
 {
     const int half = (figure.rectangles() + 1) / 2;
-    for (int part = Widest.partWidth; part >= NarrowestPart; --part) {
-        for (const FigureLayout layout : {FigureLayout{part, Widest.height, Widest.perLine}, FigureLayout{part, TwoLineHeight, half}})
-            if (figureSize(figure, layout).width() <= room)
-                return layout;
-    }
+    for (int part = Widest.partWidth; part >= NarrowestOnOneLine; --part)
+        if (const FigureLayout one{part, Widest.height, Widest.perLine}; figureSize(figure, one).width() <= room)
+            return one;
+    for (int part = Widest.partWidth; part > NarrowestPart; --part)
+        if (const FigureLayout two{part, TwoLineHeight, half}; figureSize(figure, two).width() <= room)
+            return two;
     return {NarrowestPart, TwoLineHeight, half};
 }
 

@@ -95,6 +95,8 @@ void addAnswerText(Page& key, int exercise, const QRect& rect, const QString& te
     Cell c = answerCell(name("", exercise), rect, CellAlign::Left, text);
     while (c.font.pixelSize > SmallestAnswerFace && widthIn(c.font, text) > rect.width())
         c.font = answerFont(c.font.pixelSize - 1);
+    // A smaller face sits on the line's baseline, not at its top.
+    c.top += qRound(QFontMetricsF(qfontFor(answerFont())).ascent() - QFontMetricsF(qfontFor(c.font)).ascent());
     key.add(c);
 }
 

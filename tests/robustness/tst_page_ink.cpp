@@ -175,6 +175,10 @@ const QVector<PageKind>& pageKinds()
          comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
         {"FormVelnorKesirAlistirma", "QuickRep1", "fraction exercises",
          comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
+        {"FormVelnorKesir", "QuickRep1.key", "fraction operations key",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
+        {"FormVelnorKesirAlistirma", "QuickRep1.key", "fraction exercises key",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
         {"FormVelnorOlculer", "QuickRepSayilar", "measures",
          comboChain({"ComboBox1", "ComboBox5", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
         {"FormVelnorOndalik", "QuickRep1", "decimals",
@@ -212,7 +216,10 @@ private slots:
         WindowSet windows;
         VelnorForm* form = windows.find(QString::fromLatin1(kind.window));
         QVERIFY(form);
-        Page* page = form->page(QString::fromLatin1(kind.page));
+        // A row named PAGE.key checks the answer key of each sheet of PAGE.
+        const QString pageName = QString::fromLatin1(kind.page);
+        const bool key = pageName.endsWith(QLatin1String(".key"));
+        Page* page = form->page(key ? pageName.chopped(4) : pageName);
         QVERIFY(page);
         Sweep::User user(*form);
         QVERIFY(user.type(QStringLiteral("Edit1"), Teacher));
@@ -223,7 +230,12 @@ private slots:
         int sheets = 0;
         kind.sheets(user, [&](const QString& options) {
             ++sheets;
-            for (const QString& fault : inkFaults(*page)) {
+            const std::optional<Page> answers = key ? form->answerKey(page->name()) : std::nullopt;
+            if (key && !answers) {
+                faults << QStringLiteral("no key  (") + options + QLatin1Char(')');
+                return;
+            }
+            for (const QString& fault : inkFaults(key ? *answers : *page)) {
                 if (seen.contains(fault))
                     continue;
                 seen.insert(fault);
