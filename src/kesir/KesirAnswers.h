@@ -32,7 +32,8 @@ inline bool isWholeNumber(const Fraction& f)
     return f.numerator == 0;
 }
 
-// The result of an operation exercise, in lowest terms, mixed when improper.
+// The result of an operation exercise, in lowest terms, mixed when
+// improper; the sheets never divide by 0 or take away more than there is.
 Fraction kesirAnswer(const KesirExercise& exercise);
 
 // The fraction a row asks for, for every task but reading and drawing: the

@@ -65,14 +65,6 @@ int fractionCellWidth(const Fraction& answer)
 
 }
 
-int stackedAnswerWidth(const Fraction& answer)
-{
-    if (isWholeNumber(answer))
-        return wholeCellWidth(answer);
-    const int fraction = fractionCellWidth(answer);
-    return answer.whole == 0 ? fraction : wholeCellWidth(answer) + WholeGap + fraction;
-}
-
 void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, const Fraction& answer)
 {
     if (answer.whole != 0 || isWholeNumber(answer)) {

@@ -20,9 +20,6 @@ struct StackRows {
     QRect middle;
 };
 
-// How wide a stacked answer is: the whole part, then the fraction.
-int stackedAnswerWidth(const Fraction& answer);
-
 // The answer with its left edge at `left`; a whole number stands alone in the middle row.
 void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, const Fraction& answer);
 
