@@ -1,8 +1,15 @@
 #include "KesirAlistirmaPage.h"
 
+#include "AnswerKey.h"
 #include "FractionCells.h"
+#include "KesirAnswers.h"
+#include "KesirKeyCells.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
 
 namespace {
 
@@ -85,4 +92,95 @@ void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns)
     for (int role = 0; role < 4; ++role)
         alistirmaGrid().write(page, texts[role], role);
     alistirmaGrid().showColumn(page, 2, twoColumns);
+}
+
+namespace {
+
+// Between the end of a line's words, or the fraction, and the answer after them.
+constexpr int AnswerGap = 8;
+constexpr int AfterFraction = 6;
+// A figure centred on the row's bar: one line of rectangles as high as a
+// digit, or two lines within the fraction's height where one is too long.
+constexpr FigureLayout Widest{10, 20, 6};
+constexpr int NarrowestOnOneLine = 4;
+constexpr int NarrowestPart = 3;
+constexpr int TwoLineHeight = 16;
+
+// Where the answer of a row starts: right of the line's words, or just
+// right of the fraction when the line has none.
+int answerLeft(const Cell& line)
+{
+    QString words = line.text;
+    while (!words.isEmpty() && words.back().isSpace())
+        words.chop(1);
+    if (words.trimmed().isEmpty())
+        return line.left + AfterFraction;
+    return line.left + int(std::ceil(QFontMetricsF(qfontFor(line.font)).horizontalAdvance(words))) + AnswerGap;
+}
+
+// The largest parts that fit the room on one line, unless they would be
+// too narrow to shade: then two lines.
+FigureLayout figureLayout(const FractionFigure& figure, int room)
+{
+    const int half = (figure.rectangles() + 1) / 2;
+    for (int part = Widest.partWidth; part >= NarrowestOnOneLine; --part)
+        if (const FigureLayout one{part, Widest.height, Widest.perLine}; figureSize(figure, one).width() <= room)
+            return one;
+    for (int part = Widest.partWidth; part > NarrowestPart; --part)
+        if (const FigureLayout two{part, TwoLineHeight, half}; figureSize(figure, two).width() <= room)
+            return two;
+    return {NarrowestPart, TwoLineHeight, half};
+}
+
+void fillWrittenFraction(Page& key, int k, const Fraction& f)
+{
+    const std::pair<AlistirmaRole, QString> cells[] = {{AlistirmaRole::Numerator, QString::number(f.numerator)},
+                                                      {AlistirmaRole::Denominator, QString::number(f.denominator)},
+                                                      {AlistirmaRole::Whole, wholeText(f.whole)}};
+    for (const auto& [role, text] : cells) {
+        Cell& c = key.cell(alistirmaCellName(k, role));
+        c.text = text;
+        markAnswer(c);
+    }
+}
+
+void addFigureAnswer(Page& key, int k, int left, int right, const Fraction& f)
+{
+    const FractionFigure figure = figureOf(f);
+    const FigureLayout layout = figureLayout(figure, right - left);
+    const int bar = alistirmaCellRect(k, AlistirmaRole::Numerator).bottom();
+    addFigure(key, k, {left, bar - figureSize(figure, layout).height() / 2}, layout, figure);
+}
+
+}
+
+Page alistirmaKey(const Page& sheet, const AlistirmaSheet& table)
+{
+    Page key = answerKeyPage(sheet);
+    for (int k = 1; k <= std::min<int>(table.rows.size(), AlistirmaRowCount); ++k) {
+        const AlistirmaRow& row = table.rows[k - 1];
+        const Cell& line = sheet.cell(alistirmaCellName(k, AlistirmaRole::Line));
+        if (!line.printed())
+            continue;
+        const int left = answerLeft(line);
+        const int right = line.left + line.width;
+        switch (row.task) {
+        case AlistirmaTask::Write:
+            fillWrittenFraction(key, k, row.fraction);
+            break;
+        case AlistirmaTask::Read:
+            addAnswerText(key, k, {left, line.top, right - left, line.height}, alistirmaReading(row));
+            break;
+        case AlistirmaTask::DrawFigure:
+            addFigureAnswer(key, k, left, right, row.fraction);
+            break;
+        default:
+            addStackedAnswer(key, k, left,
+                             {alistirmaCellRect(k, AlistirmaRole::Numerator), alistirmaCellRect(k, AlistirmaRole::Denominator),
+                              QRect(line.left, line.top, line.width, DigitHeight)},
+                             alistirmaAnswer(row));
+            break;
+        }
+    }
+    return key;
 }

@@ -23,3 +23,8 @@ Page alistirmaPage();
 // The instruction line and every row's texts; one column shows only rows
 // 1, 3, ..., 25 and hides the rule.
 void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns);
+
+// The key of a sheet written from these rows: a writing row's fraction in
+// its empty cells, every other answer right of the row's line text; rows
+// the sheet does not show get none.
+Page alistirmaKey(const Page& sheet, const AlistirmaSheet& rows);

@@ -1,6 +1,8 @@
 #include "KesirPage.h"
 
+#include "AnswerKey.h"
 #include "FractionCells.h"
+#include "KesirKeyCells.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
 
@@ -88,4 +90,17 @@ void writeKesir(Page& page, const QVector<KesirExercise>& exercises)
     }
     for (int role = 0; role < 6; ++role)
         kesirGrid().write(page, texts[role], role);
+}
+
+Page kesirKey(const Page& sheet, const QVector<KesirExercise>& exercises)
+{
+    // Where a pupil would start writing: a little right of the "=".
+    constexpr int AfterEquals = 4;
+    Page key = answerKeyPage(sheet);
+    for (int k = 1; k <= std::min<int>(exercises.size(), KesirExerciseCount); ++k) {
+        const StackRows rows{kesirCellRect(k, KesirRole::FirstNumerator), kesirCellRect(k, KesirRole::FirstDenominator),
+                             kesirCellRect(k, KesirRole::Equals)};
+        addStackedAnswer(key, k, rows.middle.right() + 1 + AfterEquals, rows, kesirAnswer(exercises[k - 1]));
+    }
+    return key;
 }

@@ -20,3 +20,6 @@ Page kesirPage();
 
 // Exercise k + 1 of the list into the cells of exercise k + 1; missing exercises leave their cells empty.
 void writeKesir(Page& page, const QVector<KesirExercise>& exercises);
+
+// The key of a sheet written from these exercises: each result stacked after its "=".
+Page kesirKey(const Page& sheet, const QVector<KesirExercise>& exercises);

@@ -103,6 +103,14 @@ void TFormVelnorKesir::ButtonHazirlaClick()
 {
     // An incomplete set runs no rule and leaves the table empty.
     const std::optional<KesirOptions> chosenOptions = options();
-    writeKesir(sheet(), chosenOptions ? generateKesir(*chosenOptions, RandomSource::process()) : QVector<KesirExercise>());
+    exercises_ = chosenOptions ? generateKesir(*chosenOptions, RandomSource::process()) : QVector<KesirExercise>();
+    writeKesir(sheet(), *exercises_);
     finishGeneration(true);
+}
+
+std::optional<Page> TFormVelnorKesir::answerKey(const QString& pageName)
+{
+    if (!exercises_ || pageName != sheet().name())
+        return std::nullopt;
+    return kesirKey(sheet(), *exercises_);
 }

@@ -15,6 +15,7 @@ public:
     void ComboBox2Change();
     void ComboBox3Change();
     void ButtonHazirlaClick() override;
+    std::optional<Page> answerKey(const QString& pageName) override;
 
     // The options as chosen; none until the chain is complete.
     std::optional<KesirOptions> options() const;
@@ -23,4 +24,6 @@ private:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox3 = nullptr;
+    // The exercises of the sheet on the page; none before the first.
+    std::optional<QVector<KesirExercise>> exercises_;
 };

@@ -71,6 +71,14 @@ void TFormVelnorKesirAlistirma::ButtonHazirlaClick()
     const AlistirmaKind kind = chosen<AlistirmaKind>(ComboBox1).value_or(AlistirmaKind::Assorted);
     const AlistirmaFractions fractions = chosen<AlistirmaFractions>(ComboBox2).value_or(AlistirmaFractions::Proper);
     const bool twoColumns = chosen<bool>(ComboBox3).value_or(true);
-    writeAlistirma(sheet(), generateAlistirma(kind, fractions, RandomSource::process()), twoColumns);
+    rows_ = generateAlistirma(kind, fractions, RandomSource::process());
+    writeAlistirma(sheet(), *rows_, twoColumns);
     finishGeneration(true);
+}
+
+std::optional<Page> TFormVelnorKesirAlistirma::answerKey(const QString& pageName)
+{
+    if (!rows_ || pageName != sheet().name())
+        return std::nullopt;
+    return alistirmaKey(sheet(), *rows_);
 }

@@ -3,6 +3,8 @@
 #include "KesirAlistirmaGenerators.h"
 #include "WorksheetWindow.h"
 
+#include <optional>
+
 // "Kesir Alıştırmaları": exercises on fractions themselves, 26 rows (13 in one column).
 class TFormVelnorKesirAlistirma : public SinglePageWindow {
     Q_OBJECT
@@ -12,9 +14,12 @@ public:
     void ComboBox1Change();
     void ComboBox2Change();
     void ButtonHazirlaClick() override;
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 private:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox3 = nullptr;
+    // The rows of the sheet on the page; none before the first.
+    std::optional<AlistirmaSheet> rows_;
 };

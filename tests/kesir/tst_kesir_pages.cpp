@@ -1,5 +1,6 @@
 #include "InkCheck.h"
 #include "KesirAlistirmaPage.h"
+#include "KesirFixtures.h"
 #include "KesirPage.h"
 #include "KesirRules.h"
 #include "PageRenderer.h"
@@ -15,19 +16,6 @@ Q_DECLARE_METATYPE(AlistirmaRole)
 namespace {
 
 const QPoint Origin(8, 19); // narrow-left margins
-
-QRect rectOf(const Cell& c)
-{
-    return {c.left, c.top, c.width, c.height};
-}
-
-AlistirmaSheet sheetOf(AlistirmaKind kind, const QVector<AlistirmaRow>& rows)
-{
-    AlistirmaSheet sheet;
-    sheet.kind = kind;
-    sheet.rows = rows;
-    return sheet;
-}
 
 }
 
@@ -251,28 +239,42 @@ private slots:
     }
 
     // No digit, sign or word touches a bar, the rule, another text or a
-    // ribbon, and none is cut off, on sheets of every option set.
-    void generatedSheetsPrintClear()
+    // ribbon, and none is cut off, on sheets of every option set and their
+    // keys, whose answers keep within the room their rows leave.
+    void generatedSheetsAndKeysPrintClear()
     {
         RandomSource random;
+        const auto faults = [](const Page& page) { return page.name() + QStringLiteral(": ") + inkFaults(page).join(QStringLiteral("; ")); };
+        const auto clear = [](const Page& page) { return inkFaults(page).isEmpty(); };
         Page operations = kesirPage();
         for (const KesirOptions& o : KesirRules::everyKesirOptions()) {
             for (std::uint32_t seed = 1; seed <= 12; ++seed) {
                 random.seed(seed);
-                writeKesir(operations, generateKesir(o, random));
-                const QStringList faults = inkFaults(operations);
-                QVERIFY2(faults.isEmpty(), qPrintable(KesirRules::describe(o) + QStringLiteral(", seed %1: ").arg(seed)
-                                                      + faults.join(QStringLiteral("; "))));
+                const QVector<KesirExercise> exercises = generateKesir(o, random);
+                writeKesir(operations, exercises);
+                const QString where = KesirRules::describe(o) + QStringLiteral(", seed %1, ").arg(seed);
+                const Page key = kesirKey(operations, exercises);
+                QVERIFY2(clear(operations), qPrintable(where + faults(operations)));
+                QVERIFY2(clear(key), qPrintable(where + faults(key)));
             }
         }
         Page exercises = alistirmaPage();
         for (const KesirRules::AlistirmaOptions& o : KesirRules::everyAlistirmaOptions()) {
             for (std::uint32_t seed = 1; seed <= 12; ++seed) {
                 random.seed(seed);
-                writeAlistirma(exercises, generateAlistirma(o.kind, o.fractions, random), seed % 2 == 0);
-                const QStringList faults = inkFaults(exercises);
-                QVERIFY2(faults.isEmpty(), qPrintable(KesirRules::describe(o) + QStringLiteral(", seed %1: ").arg(seed)
-                                                      + faults.join(QStringLiteral("; "))));
+                const AlistirmaSheet rows = generateAlistirma(o.kind, o.fractions, random);
+                writeAlistirma(exercises, rows, seed % 2 == 0);
+                const Page key = alistirmaKey(exercises, rows);
+                const QString where = KesirRules::describe(o) + QStringLiteral(", seed %1, ").arg(seed);
+                QVERIFY2(clear(exercises), qPrintable(where + faults(exercises)));
+                QVERIFY2(clear(key), qPrintable(where + faults(key)));
+                for (const QString& name : addedCells(exercises, key)) {
+                    const int k = exerciseOf(name);
+                    const Cell& c = key.cell(name);
+                    const QRect line = k > 0 ? alistirmaCellRect(k, AlistirmaRole::Line) : QRect();
+                    QVERIFY2(k == 0 || (c.left >= line.left() && c.left + c.width <= line.left() + line.width()),
+                             qPrintable(where + name));
+                }
             }
         }
     }

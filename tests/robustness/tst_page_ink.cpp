@@ -219,6 +219,10 @@ const QVector<PageKind>& pageKinds()
          comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
         {"FormVelnorSayilar", "QuickRepSayilar.key", "number exercises key",
          comboChain({"ComboBox1", "ComboBox3", "ComboBox2"}, QStringLiteral("ButtonHazirla"))},
+        {"FormVelnorKesir", "QuickRep1.key", "fraction operations key",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
+        {"FormVelnorKesirAlistirma", "QuickRep1.key", "fraction exercises key",
+         comboChain({"ComboBox1", "ComboBox2", "ComboBox3"}, QStringLiteral("ButtonKesirHazirla"))},
     };
     return kinds;
 }

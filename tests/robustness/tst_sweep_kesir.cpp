@@ -1,5 +1,6 @@
 #include "KesirAlistirmaGenerators.h"
 #include "KesirAlistirmaPage.h"
+#include "KesirAnswers.h"
 #include "KesirGenerators.h"
 #include "KesirPage.h"
 #include "KesirRules.h"
@@ -8,7 +9,10 @@
 #include "TFormVelnorKesirAlistirma.h"
 #include "TestSupport.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <numeric>
 
 using namespace KesirRules;
 
@@ -73,6 +77,156 @@ QString pressFault(WorksheetWindow& w, Sweep::User& user, std::uint32_t seed, co
     return {};
 }
 
+// A value kept as an unreduced fraction, for checks that share no code with the keys.
+struct Q {
+    long long n = 0;
+    long long d = 1;
+};
+Q operator+(Q a, Q b) { return {a.n * b.d + b.n * a.d, a.d * b.d}; }
+Q operator*(Q a, Q b) { return {a.n * b.n, a.d * b.d}; }
+Q operator/(Q a, Q b) { return {a.n * b.d, a.d * b.n}; }
+bool operator==(Q a, Q b) { return a.n * b.d == b.n * a.d; }
+Q valueQ(const Fraction& f) { return {(long long)f.whole * f.denominator + f.numerator, f.denominator}; }
+
+// A stacked answer read back from a key page: QRCevapTam / Pay / Payda of exercise k.
+struct KeyFraction {
+    bool wholePart = false;
+    bool fraction = false;
+    Fraction f{0, 0, 1};
+};
+KeyFraction stackedAnswer(const Page& key, int k)
+{
+    KeyFraction a;
+    const QString tam = QStringLiteral("QRCevapTam%1").arg(k), pay = QStringLiteral("QRCevapPay%1").arg(k);
+    if ((a.wholePart = key.has(tam)))
+        a.f.whole = key.cell(tam).text.toInt();
+    if ((a.fraction = key.has(pay))) {
+        a.f.numerator = key.cell(pay).text.toInt();
+        a.f.denominator = key.cell(QStringLiteral("QRCevapPayda%1").arg(k)).text.toInt();
+    }
+    return a;
+}
+
+// Empty when the stacked result is an exact, lowest, mixed answer: result
+// and the second fraction give back the first, by the inverse operation.
+QString operationKeyFault(const KesirExercise& e, const KeyFraction& a)
+{
+    if (!a.wholePart && !a.fraction)
+        return QStringLiteral("no answer");
+    const Fraction& f = a.f;
+    if (a.fraction && (f.numerator < 1 || f.numerator >= f.denominator || std::gcd(f.numerator, f.denominator) != 1))
+        return QStringLiteral("fraction %1/%2 not proper in lowest terms").arg(f.numerator).arg(f.denominator);
+    if (a.wholePart && a.fraction && f.whole == 0)
+        return QStringLiteral("a printed whole part 0");
+    const Q result = valueQ(f), first = valueQ(e.first), second = valueQ(e.second);
+    Q back;
+    switch (e.operation) {
+    case KesirOperation::Addition: back = result + Q{-second.n, second.d}; break;
+    case KesirOperation::Subtraction: back = result + second; break;
+    case KesirOperation::Multiplication: back = result / second; break;
+    case KesirOperation::Division: back = result * second; break;
+    }
+    return back == first ? QString() : QStringLiteral("result %1 %2/%3 does not give the first fraction back").arg(f.whole).arg(f.numerator).arg(f.denominator);
+}
+
+// The words a writing row's line names: "= 2 tam 4'te 3" or "\"3 bölü 4\" kesrini yazınız.".
+QString wordsOfLine(const QString& line)
+{
+    static const QRegularExpression quoted(QStringLiteral("^\"(.*)\" kesrini yazınız\\.$"));
+    const QRegularExpressionMatch m = quoted.match(line);
+    return m.hasMatch() ? m.captured(1) : line.mid(2);
+}
+
+// The factor a line names: "kesrini 3 ile genişletiniz." gives 3.
+int factorOfLine(const QString& line)
+{
+    static const QRegularExpression factor(QStringLiteral("kesrini ([0-9]+) ile "));
+    return factor.match(line).captured(1).toInt();
+}
+
+// Empty when a figure's shaded area, counted in its rectangles, is the
+// printed fraction, each rectangle's parts being equal.
+QString figureFault(const Page& key, int k, const Fraction& printed)
+{
+    QVector<const Cell*> cells;
+    for (int i = 1; key.has(QStringLiteral("QRCevapSekil%1_%2").arg(k).arg(i)); ++i)
+        cells << &key.cell(QStringLiteral("QRCevapSekil%1_%2").arg(k).arg(i));
+    if (cells.isEmpty())
+        return QStringLiteral("no figure");
+    // Rectangles are runs of cells on one line sharing borders; a gap or a
+    // line below starts the next.
+    QVector<QVector<const Cell*>> rectangles{{cells[0]}};
+    for (int i = 1; i < cells.size(); ++i) {
+        const Cell* before = cells[i - 1];
+        if (cells[i]->top > before->top + before->height)
+            rectangles.append({cells[i]});
+        else if (cells[i]->top != before->top)
+            return QStringLiteral("lines of the figure overlap");
+        else if (cells[i]->left == before->left + before->width - 1)
+            rectangles.back() << cells[i];
+        else if (cells[i]->left > before->left + before->width)
+            rectangles.append({cells[i]});
+        else
+            return QStringLiteral("figure cells overlap");
+    }
+    long long unit = -1, shaded = 0;
+    for (const auto& r : rectangles) {
+        const long long width = r.back()->left + r.back()->width - r.front()->left - 1;
+        if (unit >= 0 && width != unit)
+            return QStringLiteral("rectangles of different sizes");
+        unit = width;
+        for (const Cell* c : r) {
+            if (c->width != r.front()->width || c->height != cells[0]->height || c->top != r.front()->top)
+                return QStringLiteral("unequal parts");
+            if (c->shaded)
+                shaded += c->width - 1;
+        }
+    }
+    return Q{shaded, unit} == valueQ(printed) ? QString() : QStringLiteral("shaded area is not the fraction");
+}
+
+// Empty when the key's answer to row k is right, checked from the printed row alone.
+QString exerciseKeyFault(const Page& sheet, const Page& key, int k, const AlistirmaRow& row)
+{
+    const QString line = sheet.cell(alistirmaCellName(k, AlistirmaRole::Line)).text;
+    const auto cellOf = [&](AlistirmaRole role) { return sheet.cell(alistirmaCellName(k, role)).text.toInt(); };
+    const Fraction printed{cellOf(AlistirmaRole::Whole), cellOf(AlistirmaRole::Numerator), cellOf(AlistirmaRole::Denominator)};
+    const KeyFraction a = stackedAnswer(key, k);
+    const Fraction& f = a.f;
+    const bool same = valueQ(f) == valueQ(printed);
+    switch (row.task) {
+    case AlistirmaTask::Write: {
+        const auto keyOf = [&](AlistirmaRole role) { return key.cell(alistirmaCellName(k, role)).text.toInt(); };
+        const Fraction written{keyOf(AlistirmaRole::Whole), keyOf(AlistirmaRole::Numerator), keyOf(AlistirmaRole::Denominator)};
+        return KesirRules::wordsFault(wordsOfLine(line), written);
+    }
+    case AlistirmaTask::Read: {
+        const QString words = key.cell(QStringLiteral("QRCevap%1").arg(k)).text;
+        return words.contains(QStringLiteral("bölü")) ? QStringLiteral("read as 'bölü'") : KesirRules::wordsFault(words, printed);
+    }
+    case AlistirmaTask::DrawFigure:
+        return figureFault(key, k, printed);
+    case AlistirmaTask::ToImproper:
+        return same && !a.wholePart && f.denominator == printed.denominator && f.numerator >= f.denominator ? QString()
+                                                                                                             : QStringLiteral("not the improper fraction");
+    case AlistirmaTask::ToMixedNumber:
+        return same && f.whole >= 1 && (!a.fraction || (f.numerator < f.denominator && f.denominator == printed.denominator))
+            ? QString()
+            : QStringLiteral("not the mixed number");
+    case AlistirmaTask::Expand:
+        return same && f.whole == printed.whole && f.denominator == printed.denominator * factorOfLine(line)
+            ? QString()
+            : QStringLiteral("not expanded by the line's factor");
+    case AlistirmaTask::SimplifyBy:
+        return same && f.whole == printed.whole && f.denominator * factorOfLine(line) == printed.denominator
+            ? QString()
+            : QStringLiteral("not simplified by the line's factor");
+    case AlistirmaTask::SimplifyFully:
+        return same && (!a.fraction || std::gcd(f.numerator, f.denominator) == 1) ? QString() : QStringLiteral("not in lowest terms");
+    }
+    return {};
+}
+
 }
 
 class TestSweepKesir : public QObject {
@@ -131,6 +285,41 @@ private slots:
                     const auto texts = alistirmaTexts(o.kind, row);
                     if (texts[3].isEmpty() || (row.task != AlistirmaTask::Write && (texts[0].isEmpty() || texts[1].isEmpty())))
                         QFAIL(qPrintable(describe(o) + QStringLiteral(": empty row")));
+                }
+            }
+        }
+    }
+
+    // Every key of every option set, checked from the printed problem by
+    // substitution and inverses, never by the code that wrote it.
+    void keysOverEveryOptionSet()
+    {
+        RandomSource rng;
+        Page operations = kesirPage();
+        for (const KesirOptions& o : everyKesirOptions()) {
+            for (int s = 0; s < 5 * Sweep::seedCount(); ++s) {
+                rng.seed(Sweep::seedAt(s));
+                const QVector<KesirExercise> rows = generateKesir(o, rng);
+                writeKesir(operations, rows);
+                const Page key = kesirKey(operations, rows);
+                for (int k = 1; k <= KesirExerciseCount; ++k) {
+                    const QString fault = operationKeyFault(rows[k - 1], stackedAnswer(key, k));
+                    if (!fault.isEmpty())
+                        QFAIL(qPrintable(QStringLiteral("%1, seed %2, exercise %3: ").arg(describe(o)).arg(Sweep::seedAt(s)).arg(k) + fault));
+                }
+            }
+        }
+        Page exercises = alistirmaPage();
+        for (const AlistirmaOptions& o : everyAlistirmaOptions()) {
+            for (int s = 0; s < 5 * Sweep::seedCount(); ++s) {
+                rng.seed(Sweep::seedAt(s));
+                const AlistirmaSheet sheet = generateAlistirma(o.kind, o.fractions, rng);
+                writeAlistirma(exercises, sheet, true);
+                const Page key = alistirmaKey(exercises, sheet);
+                for (int k = 1; k <= AlistirmaRowCount; ++k) {
+                    const QString fault = exerciseKeyFault(exercises, key, k, sheet.rows[k - 1]);
+                    if (!fault.isEmpty())
+                        QFAIL(qPrintable(QStringLiteral("%1, seed %2, row %3: ").arg(describe(o)).arg(Sweep::seedAt(s)).arg(k) + fault));
                 }
             }
         }

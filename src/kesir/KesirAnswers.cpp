@@ -1,0 +1,84 @@
+#include "KesirAnswers.h"
+
+#include <numeric>
+
+Ratio ratio(qint64 numerator, qint64 denominator)
+{
+    if (denominator < 0)
+        numerator = -numerator, denominator = -denominator;
+    const qint64 g = std::gcd(numerator, denominator);
+    return g > 1 ? Ratio{numerator / g, denominator / g} : Ratio{numerator, denominator};
+}
+
+Ratio valueOf(const Fraction& f)
+{
+    return ratio(qint64(f.whole) * f.denominator + f.numerator, f.denominator);
+}
+
+Fraction mixedNumber(Ratio value)
+{
+    const qint64 whole = value.numerator / value.denominator;
+    const qint64 rest = value.numerator % value.denominator;
+    if (rest == 0)
+        return {int(whole), 0, 1};
+    return {int(whole), int(rest), int(value.denominator)};
+}
+
+Fraction kesirAnswer(const KesirExercise& e)
+{
+    const Ratio a = valueOf(e.first), b = valueOf(e.second);
+    switch (e.operation) {
+    case KesirOperation::Addition:
+        return mixedNumber(ratio(a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator));
+    case KesirOperation::Subtraction:
+        return mixedNumber(ratio(a.numerator * b.denominator - b.numerator * a.denominator, a.denominator * b.denominator));
+    case KesirOperation::Multiplication:
+        return mixedNumber(ratio(a.numerator * b.numerator, a.denominator * b.denominator));
+    case KesirOperation::Division:
+        return mixedNumber(ratio(a.numerator * b.denominator, a.denominator * b.numerator));
+    }
+    return {};
+}
+
+Fraction alistirmaAnswer(const AlistirmaRow& row)
+{
+    const Fraction& f = row.fraction;
+    switch (row.task) {
+    case AlistirmaTask::ToImproper:
+        return {0, f.whole * f.denominator + f.numerator, f.denominator};
+    case AlistirmaTask::ToMixedNumber:
+        if (f.numerator % f.denominator == 0)
+            return {f.whole + f.numerator / f.denominator, 0, 1};
+        return {f.whole + f.numerator / f.denominator, f.numerator % f.denominator, f.denominator};
+    case AlistirmaTask::Expand:
+        return {f.whole, f.numerator * row.factor, f.denominator * row.factor};
+    case AlistirmaTask::SimplifyBy:
+        return {f.whole, f.numerator / row.factor, f.denominator / row.factor};
+    case AlistirmaTask::SimplifyFully: {
+        const Ratio lowest = ratio(f.numerator, f.denominator);
+        if (lowest.denominator == 1)
+            return {f.whole + int(lowest.numerator), 0, 1};
+        return {f.whole, int(lowest.numerator), int(lowest.denominator)};
+    }
+    case AlistirmaTask::DrawFigure:
+    case AlistirmaTask::Read:
+    case AlistirmaTask::Write:
+        break;
+    }
+    return f;
+}
+
+QString alistirmaReading(const AlistirmaRow& row)
+{
+    return fractionInWords(row.fraction, Wording::Locative);
+}
+
+FractionFigure figureOf(const Fraction& f)
+{
+    FractionFigure figure;
+    figure.wholes = f.whole;
+    figure.parts = f.denominator;
+    figure.shaded = f.numerator;
+    figure.cut = f.denominator > 0 ? (f.numerator + f.denominator - 1) / f.denominator : 0;
+    return figure;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Fraction.h"
+#include "KesirAlistirmaGenerators.h"
+#include "KesirGenerators.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// A value as one fraction in lowest terms, the denominator positive.
+struct Ratio {
+    qint64 numerator = 0;
+    qint64 denominator = 1;
+
+    friend bool operator==(const Ratio&, const Ratio&) = default;
+};
+
+// numerator / denominator in lowest terms; denominator must not be 0.
+Ratio ratio(qint64 numerator, qint64 denominator);
+
+// The value of a printed fraction: whole part plus numerator over denominator.
+Ratio valueOf(const Fraction& fraction);
+
+// A non-negative value as a pupil writes a result: a proper fraction in
+// lowest terms after the whole part. A whole number (0 included) has
+// numerator 0 and denominator 1.
+Fraction mixedNumber(Ratio value);
+
+// Whether an answer is a whole number alone, with no fraction to stack.
+inline bool isWholeNumber(const Fraction& f)
+{
+    return f.numerator == 0;
+}
+
+// The result of an operation exercise, in lowest terms, mixed when
+// improper; the sheets never divide by 0 or take away more than there is.
+Fraction kesirAnswer(const KesirExercise& exercise);
+
+// The fraction a row asks for, for every task but reading and drawing: the
+// fraction the words name, the converted, expanded or simplified fraction.
+// Conversions keep the denominator; "en sade" reduces to lowest terms, and
+// a fraction that reduces to n/1 is the whole number n.
+Fraction alistirmaAnswer(const AlistirmaRow& row);
+
+// How the printed fraction of a reading row is read: "2 tam 4'te 3".
+QString alistirmaReading(const AlistirmaRow& row);
+
+// The figure of a fraction: rectangles of equal size side by side. Whole
+// parts of a mixed number are whole shaded rectangles; an improper
+// fraction is as many rectangles cut into denominator parts as it needs,
+// numerator parts shaded; a proper remainder is one rectangle so cut.
+struct FractionFigure {
+    int wholes = 0;    // uncut shaded rectangles
+    int parts = 0;     // parts each cut rectangle has
+    int shaded = 0;    // shaded parts over the cut rectangles, in order
+    int cut = 0;       // cut rectangles after the wholes
+
+    int rectangles() const { return wholes + cut; }
+    friend bool operator==(const FractionFigure&, const FractionFigure&) = default;
+};
+
+FractionFigure figureOf(const Fraction& fraction);
