@@ -1,24 +1,13 @@
 #include "ClassSet.h"
 
 #include "Errors.h"
+#include "PagePack.h"
 #include "PdfBook.h"
 #include "PupilHeader.h"
 #include "WorksheetWindow.h"
 
 #include <QBuffer>
 #include <vector>
-
-namespace {
-// What the printer sees of a page: kept keys need nothing more.
-Page printedCells(const Page& page)
-{
-    Page kept(page.name(), page.margins());
-    for (const Cell& cell : page.cells())
-        if (cell.printed())
-            kept.add(cell);
-    return kept;
-}
-}
 
 std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetOrder& order, ClassSetProgress* progress)
 {
@@ -27,8 +16,8 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
     QBuffer buffer(&made.pdf);
     buffer.open(QIODevice::WriteOnly);
     PdfBook book(buffer, made.title);
-    // Keys wait as page models, not drawn pages, until the sheets are out.
-    std::vector<Page> keys;
+    // Keys wait packed, not drawn, until the sheets are out.
+    std::vector<QByteArray> keys;
     const int total = int(order.pupils.size()) * (order.keys ? 2 : 1);
     int done = 0;
     auto step = [&] { return !progress || progress->carryOn(++done, total); };
@@ -47,15 +36,16 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
         if (order.keys) {
             if (std::optional<Page> key = window.answerKey(window.currentPage().name())) {
                 writePupilHeader(*key, pupil, order.className);
-                keys.push_back(printedCells(*key));
+                keys.push_back(packPrinted(*key));
             }
         }
         if (!step())
             return std::nullopt;
     }
     done = int(order.pupils.size()) * 2 - int(keys.size());
-    for (const Page& key : keys) {
-        draw(key);
+    for (QByteArray& key : keys) {
+        draw(unpackPrinted(key));
+        key.clear();
         if (!step())
             return std::nullopt;
     }

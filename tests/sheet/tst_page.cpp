@@ -1,5 +1,6 @@
 #include "Page.h"
 #include "PageFrame.h"
+#include "PagePack.h"
 #include "PageRenderer.h"
 #include "Startup.h"
 #include "TestSupport.h"
@@ -286,6 +287,32 @@ private slots:
         const QByteArray pdf = f.readAll();
         QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
         QVERIFY(pdf.contains("/MediaBox [0 0 595"));
+    }
+
+    // A packed page prints exactly as the page: every kind and look survives.
+    void aPackedPagePrintsAsThePage()
+    {
+        Page page = framedPage(QStringLiteral("QuickRepSample.key"), FrameKind::FractionsDecimals);
+        fillFooter(page, QStringLiteral("Ayşe Öğretmen"), QStringLiteral("14/03/2026"));
+        Cell words = richTextCell(QStringLiteral("QRCevap1"), 40, 80, 300, 60, QStringLiteral("üç tam\nyüzde kırk beş"));
+        words.answer = true, words.font.bold = true, words.middle = true, words.align = CellAlign::Centre;
+        page.add(words);
+        Cell part = labelCell(QStringLiteral("QRParca1"), 40, 160, 12, 20);
+        part.frame = FrameAll, part.shaded = true;
+        page.add(part);
+        page.add(lineCell(QStringLiteral("QRCizgi1"), 380, 80, 2, 300, true, 3));
+        page.add(pictureCell(QStringLiteral("QRImage3"), 420, 200, 188, 212, PictureId::ClockFace, true));
+        Cell hand = handCell(QStringLiteral("QRYelkovan1"), 514, 318, 57, 137.5, 2);
+        hand.answer = true;
+        page.add(hand);
+        Cell hidden = labelCell(QStringLiteral("QRGizli"), 40, 400, 200, 20, QStringLiteral("görünmez"));
+        hidden.visible = false;
+        page.add(hidden);
+
+        const Page unpacked = unpackPrinted(packPrinted(page));
+        QCOMPARE(unpacked.name(), page.name());
+        QVERIFY(!unpacked.has(QStringLiteral("QRGizli")));
+        QCOMPARE(renderPageImage(unpacked), renderPageImage(page));
     }
 };
 
