@@ -32,8 +32,13 @@ struct PageKind {
 };
 
 // The windows with many options are swept over every combination, so a
-// few seeds each reach their widest numbers.
+// few seeds each reach their widest numbers; the sanitizer build looks for
+// memory faults, which one sheet per combination reaches.
+#ifdef VELNOR_SWEEP_SANITIZED
+constexpr int SeedsPerCombination = 1;
+#else
 constexpr int SeedsPerCombination = 3;
+#endif
 
 // Generates one sheet per seed with the window's current options.
 void eachSeed(Sweep::User& user, const Check& check, const QString& options, int seeds = SeedsPerCombination,
