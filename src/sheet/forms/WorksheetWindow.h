@@ -19,8 +19,8 @@ public:
     virtual void ButtonBakClick();
     virtual void ButtonYazdirClick();
     // Preview and print the key of the current sheet.
-    void ButtonCevapClick();
-    void ButtonCYazdirClick();
+    virtual void ButtonCevapClick();
+    virtual void ButtonCYazdirClick();
     // Opens the class set dialog for the window's current options.
     void ButtonSinifSetiClick();
 
