@@ -48,7 +48,10 @@ public:
         case 203: return noBorrowSubtraction();
         case 204: return sub204();
         case 205: return sub205();
-        case 301: return times(rb(o_.c1 - 1) + 2, rb(10) + 1);
+        case 301: {
+            const int a = rb(o_.c1 - 1) + 2;
+            return times(a, rb(10) + 1);
+        }
         case 302: {
             const int a = rb(o_.c1 - 1) + 2;
             return times(a, rb(o_.c1 - 1) + 2);

@@ -236,6 +236,10 @@ private slots:
             << QStringList{"--seed", "3", "click", W + "Tekbasamaklsaylarilekarma1", "type", W + "Edit1", "5",
                            "choose", W + "ComboBox1", "9", "click", W + "Button1"}
             << crlf({"5-3=", "5-1=", "4-1=", "6-6=", "2-1="}) << "8 4";
+        QTest::newRow("301 first factor drawn first, seed 308")
+            << QStringList{"--seed", "308", "click", W + "arpmtablosukarkaltrmalar1", "type", W + "Edit1", "3",
+                           "choose", W + "ComboBox1", "2", "click", W + "Button1"}
+            << crlf({"2X5=", "2X6=", "2X6="}) << "1000 434";
         QTest::newRow("303 two-digit multiplier, equal pair redrawn, seed 7")
             << QStringList{"--seed", "7", "click", W + "Eldesizarpma1", "type", W + "Edit1", "2", "choose",
                            W + "ComboBox1", "4", "choose", W + "ComboBox2", "2", "click", W + "Button1"}
