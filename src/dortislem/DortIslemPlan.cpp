@@ -11,7 +11,7 @@ TargetPage targetPage(const Options& options)
     return TargetPage::Column;
 }
 
-TargetPage answerKeyPage(Operation operation)
+TargetPage keyTargetPage(Operation operation)
 {
     return operation == Operation::Bolme ? TargetPage::Division : TargetPage::Column;
 }

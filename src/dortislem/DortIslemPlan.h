@@ -24,7 +24,7 @@ enum class TargetPage { Column, Division, SideBySide };
 // The page a sheet of these options goes to, and "Bak" and "Yazdır" show.
 TargetPage targetPage(const Options& options);
 // The page whose answers "Cevaplar" and "Cevap Yazdır" show.
-TargetPage answerKeyPage(Operation operation);
+TargetPage keyTargetPage(Operation operation);
 
 // Corners need the column layout, normal spacing and answers below the lines.
 bool wholePageOnly(const Options& options);

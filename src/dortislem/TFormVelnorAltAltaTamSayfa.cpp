@@ -278,21 +278,31 @@ void TFormVelnorAltAltaTamSayfa::clearAnswersForTheSheet()
 
 void TFormVelnorAltAltaTamSayfa::showAnswers()
 {
-    showColumnAnswers(QuickRep1, table);
-    showDivisionAnswers(QuickRep2, table);
+    writeAnswers(QuickRep1);
+    writeAnswers(QuickRep2);
 }
 
-Page& TFormVelnorAltAltaTamSayfa::answerKeyPage() { return page(Plan::answerKeyPage(chosenOptions().operation)); }
+void TFormVelnorAltAltaTamSayfa::writeAnswers(Page& page) const
+{
+    if (isDivisionPage(page))
+        showDivisionAnswers(page, table);
+    else
+        showColumnAnswers(page, table);
+}
+
+Page& TFormVelnorAltAltaTamSayfa::keyPage() { return page(Plan::keyTargetPage(chosenOptions().operation)); }
 
 std::optional<Page> TFormVelnorAltAltaTamSayfa::answerKey(const QString& pageName)
 {
-    if (!ButtonCevap->isEnabled() || pageName != answerKeyPage().name())
+    if (!ButtonCevap->isEnabled() || pageName != keyPage().name())
         return std::nullopt;
-    const bool division = &answerKeyPage() == &QuickRep2;
-    Page blank = answerKeyPage();
-    division ? clearDivisionAnswers(blank) : clearColumnAnswers(blank);
+    Page blank = keyPage();
+    if (isDivisionPage(blank))
+        clearDivisionAnswers(blank);
+    else
+        clearColumnAnswers(blank);
     Page key = blank;
-    division ? showDivisionAnswers(key, table) : showColumnAnswers(key, table);
+    writeAnswers(key);
     // The answers in the answer colour; not bold, so each keeps its cell's width.
     for (const Cell& cell : blank.cells())
         if (Cell& shown = key.cell(cell.name); shown.text != cell.text)
@@ -331,12 +341,12 @@ void TFormVelnorAltAltaTamSayfa::ButtonYazdirClick()
 void TFormVelnorAltAltaTamSayfa::ButtonCevapClick()
 {
     showAnswers();
-    PageOutput::current().preview(answerKeyPage());
+    PageOutput::current().preview(keyPage());
 }
 
 void TFormVelnorAltAltaTamSayfa::ButtonCYazdirClick()
 {
     showAnswers();
     // The key goes out once, whatever the copies combo shows.
-    PageOutput::current().print(answerKeyPage(), 1);
+    PageOutput::current().print(keyPage(), 1);
 }

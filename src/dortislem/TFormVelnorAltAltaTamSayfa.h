@@ -24,13 +24,16 @@ public:
     void ButtonHazirlaClick() override;
     void ButtonBakClick() override;
     void ButtonYazdirClick() override;
-    void ButtonCevapClick();
-    void ButtonCYazdirClick();
+    // "Cevaplar" and "Cevap Yazdır" write the results under the problems of
+    // the window's own page and show or print that page.
+    void ButtonCevapClick() override;
+    void ButtonCYazdirClick() override;
 
     // The page of the last sheet, which "Bak" and "Yazdır" use.
     Page& currentPage() override;
     QVector<Page*> pages() override { return {&QuickRep1, &QuickRep2, &QuickRepYanyana}; }
-    // The key "Cevaplar" previews, built on a copy: the window's pages stay as they are.
+    // The key of the current sheet for class sets and velnor-batch: a copy of
+    // the key page with the answers "Cevaplar" writes, in the answer colour.
     std::optional<Page> answerKey(const QString& pageName) override;
     Page sheetAsPrinted() override;
     bool offersAnswerKeys() const override;
@@ -70,5 +73,8 @@ private:
     // Empties the answers the worksheet must not show.
     void clearAnswersForTheSheet();
     void showAnswers();
-    Page& answerKeyPage();
+    // The one step that writes the results onto a page the key is made from.
+    void writeAnswers(Page& page) const;
+    bool isDivisionPage(const Page& page) const { return page.name() == QuickRep2.name(); }
+    Page& keyPage();
 };

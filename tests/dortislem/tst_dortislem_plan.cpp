@@ -104,9 +104,9 @@ private slots:
 
     void keyOfDivisionIsOnTheDivisionPage()
     {
-        QCOMPARE(answerKeyPage(Operation::Bolme), TargetPage::Division);
+        QCOMPARE(keyTargetPage(Operation::Bolme), TargetPage::Division);
         for (Operation op : {Operation::Toplama, Operation::Cikarma, Operation::Carpma})
-            QCOMPARE(answerKeyPage(op), TargetPage::Column);
+            QCOMPARE(keyTargetPage(op), TargetPage::Column);
     }
 
     // Corners only for a column layout, normal spacing and a kind with given operands.
