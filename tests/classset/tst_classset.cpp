@@ -6,6 +6,7 @@
 #include "PageFrame.h"
 #include "PupilHeader.h"
 #include "RandomSource.h"
+#include "SampleWindow.h"
 #include "TFormVelnorAltAltaTamSayfa.h"
 #include "TestSupport.h"
 #include "WorksheetWindow.h"
@@ -28,57 +29,6 @@ const Pupils Numbered{{"12", "Ayşe Yılmaz"}, {"3", "Çağrı İnce"}, {"27", "
 const Pupils Plain{{"", "Ayşe Yılmaz"}, {"", "Çağrı İnce"}, {"", "Ömer Işıkoğlu"}};
 
 QByteArray cp1254(const QString& text) { return *toWindows1254(text); }
-
-// A worksheet window with a key and a class-set button, whose sheets say
-// which generation made them.
-class SetWindow : public SinglePageWindow {
-public:
-    explicit SetWindow(bool keys = true)
-        : SinglePageWindow(frame(keys), framedPage(QStringLiteral("QuickRepSample"), FrameKind::ClocksRoman))
-    {
-        sheet().add(richTextCell(QStringLiteral("QRRichText1"), 10, 60, 200, 20));
-    }
-
-    static WorksheetFrame frame(bool keys)
-    {
-        WorksheetFrame f;
-        f.instanceName = QStringLiteral("SetWindow");
-        f.caption = QStringLiteral("Örnek");
-        f.client = {200, 240};
-        f.generateEnabledAtStart = true;
-        f.teacherAt = {{5, 40}, {50, 40}};
-        f.dateAt = {{5, 65}, {50, 65}};
-        f.copiesAt = {{5, 90}, {140, 90}};
-        f.generate = {5, 120, 75, 25};
-        f.preview = {85, 120, 50, 25};
-        f.print = {140, 120, 50, 25};
-        if (keys) {
-            f.answers = {5, 150, 90, 25};
-            f.printAnswers = {100, 150, 90, 25};
-        }
-        f.classSet = {5, 180, 185, 25};
-        return f;
-    }
-
-    void ButtonHazirlaClick() override
-    {
-        ++generations;
-        sheet().cell(QStringLiteral("QRRichText1")).text = QStringLiteral("sheet %1").arg(generations);
-        finishGeneration(generations != refuseAt);
-    }
-
-    std::optional<Page> answerKey(const QString& pageName) override
-    {
-        if (!answersButton() || pageName != sheet().name() || generations == 0)
-            return std::nullopt;
-        Page key = answerKeyPage(sheet());
-        key.cell(QStringLiteral("QRRichText1")).text = QStringLiteral("answer %1").arg(generations);
-        return key;
-    }
-
-    int generations = 0;
-    int refuseAt = 0;
-};
 
 class StopAt : public ClassSetProgress {
 public:
@@ -239,7 +189,7 @@ private slots:
     void theSetFollowsTheListThenTheKeys()
     {
         ScriptedSeams seams;
-        SetWindow w;
+        SampleWindow w;
         const Pupils pupils{{"1", "Ayşe Yılmaz"}, {"2", "Çağrı İnce"}, {"", "Ömer Işık"}};
         StopAt progress(0);
         const std::optional<ClassSetPdf> set = makeClassSet(w, {pupils, "4-B", true}, &progress);
@@ -271,23 +221,23 @@ private slots:
     {
         ScriptedSeams seams;
         const Pupils pupils{{"1", "A Ka"}, {"2", "Be Le"}, {"3", "Ce Me"}};
-        SetWindow stopped;
+        SampleWindow stopped;
         StopAt progress(2);
         QVERIFY(!makeClassSet(stopped, {pupils, {}, false}, &progress));
         QCOMPARE(stopped.generations, 2);
-        SetWindow refusing;
+        SampleWindow refusing;
         refusing.refuseAt = 2;
         QVERIFY(!makeClassSet(refusing, {pupils, {}, true}));
         QCOMPARE(refusing.generations, 2);
         // Without keys the set is the sheets alone.
-        SetWindow plain(false);
+        SampleWindow plain(false);
         QCOMPARE(makeClassSet(plain, {pupils, {}, true})->pages, 3);
     }
 
     void theButtonFollowsYeniHazirla()
     {
         ScriptedSeams seams;
-        SetWindow w;
+        SampleWindow w;
         TestUser user(w);
         QVERIFY(user.enabled("ButtonSinifSeti"));
         w.generateButton()->setEnabled(false);
@@ -305,7 +255,7 @@ private slots:
         QTemporaryDir dir;
         const QString list = dir.filePath("4b.txt");
         writeFile(list, cp1254(QStringLiteral("No;Adı Soyadı\r\n1;Ayşe Yılmaz\r\n2;Çağrı İnce\r\n")));
-        SetWindow w;
+        SampleWindow w;
         classSetScript() = [&](ClassSetDialog& d) {
             QVERIFY(d.keysBox->isEnabled() && d.keysBox->isChecked());
             d.chooseListFile = [&](const QString&) { return list; };
@@ -319,7 +269,7 @@ private slots:
         QCOMPARE(seams.output.jobs[0].pages, 4);
 
         // The next time the same list and class are offered; a window without keys offers none.
-        SetWindow noKeys(false);
+        SampleWindow noKeys(false);
         classSetScript() = [&](ClassSetDialog& d) {
             QCOMPARE(d.listEdit->text(), list);
             QCOMPARE(d.classEdit->text(), QStringLiteral("4-B"));
@@ -391,7 +341,7 @@ private slots:
         QTemporaryDir dir;
         const QString list = dir.filePath("bos.txt");
         writeFile(list, "\n\n");
-        SetWindow w;
+        SampleWindow w;
         classSetScript() = [&](ClassSetDialog& d) {
             d.listEdit->setText(list);
             d.printButton->click();

@@ -2,7 +2,7 @@
 
 #include "DortIslemCatalogue.h"
 #include "DortIslemGenerators.h"
-#include "Dialogs.h"
+#include "Asker.h"
 #include "FourOpsCheck.h"
 #include "RandomSource.h"
 

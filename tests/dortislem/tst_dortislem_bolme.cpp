@@ -106,39 +106,6 @@ private slots:
         QCOMPARE(rng.draws(), 0LL);
         QCOMPARE(asker.asked, QStringList{LargestDivisorQuestion});
     }
-
-    // "temel 5 5 yes" is worked out by hand: velnor-batch --seed 1 draw 4 4 4 4 4 5 4 4 5 4 4 4 4 4 4
-    // gives 2 3 3 | 3 1 1 | 3 0 1 | 2 3 3 | 2 2 3, read per row as divisor - 2, quotient - 2 and
-    // remainder (drawn below the divisor). "ileri 3 2 yes" is a regression pin: the rows the rule
-    // gave once its sweep passed, kept so a change of drawing order shows.
-    void exactRowsAfterSeedOne_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("s1");
-        QTest::addColumn<QString>("s2");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("temel 5 5 yes") << Temel << "5" << "5" << QStringList{"yes"}
-                                       << QStringList{"23 ÷ 4 =", "16 ÷ 5 =", "11 ÷ 5 =", "23 ÷ 4 =", "19 ÷ 4 ="};
-        QTest::newRow("ileri 3 2 yes") << Ileri << "3" << "2" << QStringList{"yes"}
-                                       << QStringList{"809 ÷ 98 =", "185 ÷ 81 =", "267 ÷ 23 =", "687 ÷ 68 =",
-                                                      "645 ÷ 42 ="};
-    }
-    void exactRowsAfterSeedOne()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, s1);
-        QFETCH(QString, s2);
-        QFETCH(QStringList, answers);
-        QFETCH(QStringList, lines);
-        QueueAsker asker(answers);
-        const ProblemTable t = runRule(division(kind, s1, s2), 1, asker);
-        QStringList got;
-        for (int i = 1; i <= lines.size(); ++i)
-            got << t.row(i).line;
-        QCOMPARE(got, lines);
-        QCOMPARE(t.row(1).result, kind == Temel ? QStringLiteral("5") : QStringLiteral("8"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestBolme)

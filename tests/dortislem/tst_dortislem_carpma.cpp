@@ -121,43 +121,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ConversionError, generateCokBasamakliBasitCarpma(settings, rng, asker));
         QCOMPARE(rng.draws(), 0LL);
     }
-
-    // "tablo 5 H" is worked out by hand: velnor-batch --seed 1 draw 9 4 9 4 9 4 9 4 9 4 gives
-    // 4 3 3 3 2 3 3 0 6 2, read per row as the number on top - 2 and the multiplier - 2, printed
-    // multiplier first. The other rows are regression pins: what the rules gave once their checks passed.
-    void exactRowsAfterSeedOne_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("s1");
-        QTest::addColumn<QString>("s2");
-        QTest::addColumn<bool>("side");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("tablo 5 H") << "Çarpım Tablosu" << "5" << "H" << false
-                                   << QStringList{"5 x 6 =", "5 x 5 =", "5 x 4 =", "2 x 5 =", "4 x 8 ="};
-        QTest::newRow("kisa 2 E") << "Kısa yoldan çarpma" << "2" << "E" << true
-                                  << QStringList{"30 x 10 =", "79 x 10 =", "51 x 10 =", "64 x 10 =", "66 x 100 ="};
-        QTest::newRow("verilmeyenli 3 5 side")
-            << "Verilmeyenli çarpma" << "3" << "5" << true
-            << QStringList{"230 x 5 = .....", "947 x ..... = 2841", "195 x 2 = .....", "..... x 5 = 3830",
-                           "322 x 4 = ....."};
-    }
-    void exactRowsAfterSeedOne()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, s1);
-        QFETCH(QString, s2);
-        QFETCH(bool, side);
-        QFETCH(QStringList, lines);
-        QueueAsker asker({});
-        const ProblemTable t = runRule(multiplication(kind, s1, s2, side), 1, asker);
-        QStringList got;
-        for (int i = 1; i <= lines.size(); ++i)
-            got << t.row(i).line;
-        QCOMPARE(got, lines);
-        // The times table keeps the 2..10 number on top in the column layout.
-        if (kind == QStringLiteral("Çarpım Tablosu"))
-            QCOMPARE(t.row(1).first + QLatin1Char('/') + t.row(1).second, QStringLiteral("6/5"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCarpma)

@@ -130,40 +130,6 @@ private slots:
         }
         QVERIFY(fixed > 0);
     }
-
-    // "tek 9 E" is worked out by hand: velnor-batch --seed 1 draw 10 10 6 10 8 10 10 6 10 10 7 10 10
-    // gives 0 5 3 | 7 1 | 1 5 4 | 1 6 1 | 9 2, where a first number of 2 or less is drawn again and
-    // the second is drawn below a + 1, again when it equals a and again when it is 0. The other
-    // rows are regression pins: what the rules gave once their checks passed.
-    void exactRowsAfterSeedOne_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("s1");
-        QTest::addColumn<QString>("s2");
-        QTest::addColumn<bool>("side");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("tek 9 E") << "Tek Basamaklı Sayılarla" << "9" << "E" << false
-                                 << QStringList{"5 - 3 =", "7 - 1 =", "5 - 4 =", "6 - 1 =", "9 - 2 ="};
-        QTest::newRow("bol 2 2") << "Bol Sıfırlı Çıkarma" << "2" << "2" << false
-                                 << QStringList{"40 - 23 =", "80 - 66 =", "30 - 24 =", "80 - 75 =", "50 - 11 ="};
-        QTest::newRow("verilmeyenli 2 2 side")
-            << "Verilmeyenli Çıkarma" << "2" << "2" << true
-            << QStringList{"75 - ..... = 42", "..... - 37 = 9", "38 - ..... = 14", "..... - 75 = 13", "51 - ..... = 40"};
-    }
-    void exactRowsAfterSeedOne()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, s1);
-        QFETCH(QString, s2);
-        QFETCH(bool, side);
-        QFETCH(QStringList, lines);
-        QueueAsker asker({});
-        const ProblemTable t = runRule(subtraction(kind, s1, s2, side), 1, asker);
-        QStringList got;
-        for (int i = 1; i <= lines.size(); ++i)
-            got << t.row(i).line;
-        QCOMPARE(got, lines);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCikarma)

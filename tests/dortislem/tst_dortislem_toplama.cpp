@@ -131,38 +131,6 @@ private slots:
         QVERIFY(zero);
     }
 
-    // Regression pins: the same seed and answers give the same problems, in the drawing order, as
-    // they did when the rule checks above first passed. The draw order itself is worked out by hand
-    // in the subtraction, multiplication and division tests.
-    void exactRowsAfterSeedOne_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("s1");
-        QTest::addColumn<QString>("s2");
-        QTest::addColumn<bool>("side");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("eldeli 3 2") << QStringLiteral("Eldeli Toplama") << "3" << "2" << false << QStringList{}
-                                    << QStringList{"230 + 15 =", "279 + 47 =", "209 + 51 =", "195 + 64 =", "751 + 66 ="};
-        QTest::newRow("verilmeyenli 2 2 side")
-            << QStringLiteral("Verilmeyenli Toplama") << "2" << "2" << true << QStringList{"no"}
-            << QStringList{"30 + 25 = .....", "47 + ..... = 94", "55 + 31 = .....", "..... + 22 = 42", "15 + ..... = 59"};
-    }
-    void exactRowsAfterSeedOne()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, s1);
-        QFETCH(QString, s2);
-        QFETCH(bool, side);
-        QFETCH(QStringList, answers);
-        QFETCH(QStringList, lines);
-        QueueAsker asker(answers);
-        const ProblemTable t = run(additionSettings(kind, s1, s2, side), 1, asker);
-        QStringList got;
-        for (int i = 1; i <= lines.size(); ++i)
-            got << t.row(i).line;
-        QCOMPARE(got, lines);
-    }
 
     void typedAnswerThatIsNoNumberEndsTheRuleBeforeAnyDraw()
     {

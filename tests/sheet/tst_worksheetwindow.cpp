@@ -3,64 +3,12 @@
 #include "InkCheck.h"
 #include "Handlers.h"
 #include "PageFrame.h"
+#include "SampleWindow.h"
 #include "TestSupport.h"
 #include "Today.h"
 #include "WorksheetWindow.h"
 
 #include <QTest>
-
-namespace {
-// The smallest worksheet window: one page, one cell, a generation that a
-// test can make fail.
-class SampleWindow : public SinglePageWindow {
-public:
-    SampleWindow()
-        : SinglePageWindow(frame(), framedPage(QStringLiteral("QuickRepSample"), FrameKind::ClocksRoman))
-    {
-        sheet().add(richTextCell(QStringLiteral("QRRichText1"), 10, 60, 100, 20));
-    }
-
-    static WorksheetFrame frame()
-    {
-        WorksheetFrame f;
-        f.instanceName = QStringLiteral("SampleWindow");
-        f.caption = QStringLiteral("Örnek");
-        f.client = {200, 200};
-        f.panel2Caption = QStringLiteral("Yayın tarihi: 01/01/2010");
-        f.generateEnabledAtStart = true;
-        f.teacherAt = {{5, 40}, {50, 40}};
-        f.dateAt = {{5, 65}, {50, 65}};
-        f.copiesAt = {{5, 90}, {140, 90}};
-        f.generate = {5, 120, 75, 25};
-        f.preview = {85, 120, 50, 25};
-        f.print = {140, 120, 50, 25};
-        f.answers = {5, 150, 90, 25};
-        f.printAnswers = {100, 150, 90, 25};
-        return f;
-    }
-
-    void ButtonHazirlaClick() override
-    {
-        ++generations;
-        sheet().cell(QStringLiteral("QRRichText1")).text = QStringLiteral("sheet %1").arg(generations);
-        finishGeneration(accept);
-    }
-
-    std::optional<Page> answerKey(const QString& pageName) override
-    {
-        if (pageName != sheet().name() || generations == 0)
-            return std::nullopt;
-        Page key = answerKeyPage(sheet());
-        Cell& answer = key.cell(QStringLiteral("QRRichText1"));
-        answer.text = QStringLiteral("answer %1").arg(generations);
-        markAnswer(answer);
-        return key;
-    }
-
-    bool accept = true;
-    int generations = 0;
-};
-}
 
 class TestWorksheetWindow : public QObject {
     Q_OBJECT

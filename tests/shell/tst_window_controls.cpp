@@ -137,14 +137,13 @@ private slots:
                 dropDownFaults(form.get(), faults);
             };
             check();
+            TestUser user(*form);
             for (QComboBox* chooser : form->findChildren<QComboBox*>()) {
-                if (!isPlaced(chooser) || !chooser->isEnabled())
+                if (!isPlaced(chooser) || !user.usable(chooser))
                     continue;
-                for (int i = 0; i < chooser->count(); ++i) {
-                    chooser->setCurrentIndex(i);
-                    emit chooser->activated(i);
-                    check();
-                }
+                for (const QString& item : user.items(chooser->objectName()))
+                    if (user.choose(chooser->objectName(), item))
+                        check();
             }
             form->hide();
         }
