@@ -1,11 +1,12 @@
 #include "OndalikKey.h"
 
+#include "AnswerCells.h"
 #include "AnswerKey.h"
+#include "Comparison.h"
 #include "Digits.h"
+#include "NumberWords.h"
 #include "OndalikPage.h"
 #include "PageGrid.h"
-#include "SayilarKey.h"
-#include "SayilarWords.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SayilarWords.h"
+#include "NumberWords.h"
 
 #include <QString>
 #include <QVector>

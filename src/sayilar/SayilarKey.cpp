@@ -1,6 +1,8 @@
 #include "SayilarKey.h"
 
+#include "AnswerCells.h"
 #include "AnswerKey.h"
+#include "Comparison.h"
 #include "SayilarPage.h"
 #include "PageGrid.h"
 
@@ -8,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-#include <optional>
 
 namespace {
 
@@ -31,29 +31,9 @@ constexpr int BesideDrop = 27;
 constexpr int FirstRowRise = 3;
 constexpr int BesideLines = 3;
 constexpr int SmallestAnswerFont = 8;
-constexpr int SignClearance = 2;
 // A number to mark is underlined this far below its text's lowest ink.
 constexpr int MarkDrop = 2;
 constexpr int MarkPen = 2;
-
-QFontMetricsF metrics(const CellFont& font) { return QFontMetricsF(qfontFor(font)); }
-
-qreal advance(const CellFont& font, const QString& text) { return metrics(font).horizontalAdvance(text); }
-
-// Greedy breaking at blanks into lines no wider than `width`, or none.
-std::optional<QStringList> wrapped(const CellFont& font, const QString& text, qreal width, int maxLines)
-{
-    QStringList lines;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && advance(font, lines.last() + QLatin1Char(' ') + word) <= width)
-            lines.last() += QLatin1Char(' ') + word;
-        else if (advance(font, word) <= width && lines.size() < maxLines)
-            lines << word;
-        else
-            return std::nullopt;
-    }
-    return lines;
-}
 
 QString joinedNumbers(const QVector<int>& numbers)
 {
@@ -77,47 +57,6 @@ Cell answerCell(int problem, int left, int top, int width, int height, const Cel
     return cell;
 }
 
-}
-
-Cell signOver(const QString& name, CellFont font, const QString& sign, qreal centre, qreal ceiling, qreal floor)
-{
-    font.bold = true;
-    font.underline = false;
-    const int largest = font.pixelSize;
-    for (int size = largest; size >= SmallestAnswerFont; --size) {
-        font.pixelSize = size;
-        const QFontMetricsF fm = metrics(font);
-        const QRectF ink = fm.tightBoundingRect(sign);
-        const qreal baseline = floor - SignClearance - ink.bottom();
-        if (baseline + ink.top() < ceiling + SignClearance && size > SmallestAnswerFont)
-            continue;
-        // Rounded up the page, so the sign keeps at least its clearance from the problem.
-        Cell cell = richTextCell(name, int(std::round(centre)) - size, int(std::floor(baseline - fm.ascent())), 2 * size,
-                                 int(std::ceil(fm.lineSpacing())) + 1, sign);
-        cell.font = font;
-        cell.align = CellAlign::Centre;
-        markAnswer(cell);
-        return cell;
-    }
-    return {};
-}
-
-QString relationSign(qint64 first, qint64 second)
-{
-    return first < second ? QStringLiteral("<") : first > second ? QStringLiteral(">") : QStringLiteral("=");
-}
-
-QString orderedRow(const QVector<qint64>& values, const QStringList& texts, bool largestFirst)
-{
-    QVector<int> order(values.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return largestFirst ? values[a] > values[b] : values[a] < values[b];
-    });
-    QString row = texts[order[0]];
-    for (int i = 1; i < order.size(); ++i)
-        row += QLatin1Char(' ') + relationSign(values[order[i - 1]], values[order[i]]) + QLatin1Char(' ') + texts[order[i]];
-    return row;
 }
 
 int writtenNumberValue(int number, int groupCount)
@@ -174,22 +113,6 @@ QString sayilarAnswer(const SayilarSheet& sheet, int problem)
     return {};
 }
 
-bool fitAnswerText(Cell& cell, int largest, int smallest, int maxLines)
-{
-    const QString words = QString(cell.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (int size = largest; size >= smallest; --size) {
-        cell.font.pixelSize = size;
-        // Bold glyphs reach a little past their advance.
-        const std::optional<QStringList> lines = wrapped(cell.font, words, cell.width - 2, maxLines);
-        if (lines && lines->size() * metrics(cell.font).lineSpacing() <= cell.height) {
-            cell.text = lines->join(QLatin1Char('\n'));
-            return true;
-        }
-    }
-    cell.text = words;
-    return false;
-}
-
 Page sayilarKey(const Page& sheet, const SayilarSheet& table)
 {
     Page key = answerKeyPage(sheet);
@@ -202,7 +125,7 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
         const int row = grid.slot(k).place.row;
         const QString answer = sayilarAnswer(table, k);
         const CellFont& font = problem.font;
-        const int besideLeft = problem.left + int(std::ceil(advance(font, problem.text))) + NumberGap;
+        const int besideLeft = problem.left + int(std::ceil(textAdvance(font, problem.text))) + NumberGap;
         // Words on one line stand on the problem's own line.
         const auto addBeside = [&](int rise, int lines) {
             Cell beside = answerCell(k, besideLeft, problem.top - rise, right - besideLeft, rise + BesideDrop, font, answer);
@@ -217,8 +140,8 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
         switch (table.kind) {
         case SayilarKind::Karsilastirma: {
             const QString first = QString::number(table.problems[k - 1].numbers[0]) + QLatin1Char(' ');
-            const qreal centre = problem.left + advance(font, first) + advance(font, QStringLiteral(".....")) / 2;
-            const QFontMetricsF fm = metrics(font);
+            const qreal centre = problem.left + textAdvance(font, first) + textAdvance(font, QStringLiteral(".....")) / 2;
+            const QFontMetricsF fm = fontMetrics(font);
             const qreal problemInkTop = problem.top + fm.ascent() - fm.capHeight();
             const qreal ceiling = row == 1 ? key.cell(SayilarTitleCell).top + key.cell(SayilarTitleCell).height : problem.top - BesideRise;
             key.add(signOver(QStringLiteral("Cevap%1").arg(k), font, answer, centre, ceiling, problemInkTop));
@@ -229,15 +152,15 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
             break;
         case SayilarKind::TekCift: {
             // The numbers to mark are underlined, under the tails of the commas.
-            const QFontMetricsF fm = metrics(font);
+            const QFontMetricsF fm = fontMetrics(font);
             const int y = problem.top + int(std::ceil(fm.ascent() + fm.descent())) + MarkDrop;
             QString before;
             int mark = 0;
             for (const int n : table.problems[k - 1].numbers) {
                 const QString digits = QString::number(n);
                 if (n % 2 == table.choice) {
-                    const int from = problem.left + int(std::round(advance(font, before)));
-                    const int length = int(std::round(advance(font, before + digits))) - (from - problem.left);
+                    const int from = problem.left + int(std::round(textAdvance(font, before)));
+                    const int length = int(std::round(textAdvance(font, before + digits))) - (from - problem.left);
                     Cell stroke = handCell(QStringLiteral("Cevap%1Isaret%2").arg(k).arg(++mark), from, y, length, 90, MarkPen);
                     markAnswer(stroke);
                     key.add(stroke);

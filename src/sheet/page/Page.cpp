@@ -73,6 +73,10 @@ QFont qfontFor(const CellFont& f)
     return velnorFont(f.family, f.pixelSize, f.bold, f.underline);
 }
 
+QFontMetricsF fontMetrics(const CellFont& font) { return QFontMetricsF(qfontFor(font)); }
+
+qreal textAdvance(const CellFont& font, const QString& text) { return fontMetrics(font).horizontalAdvance(text); }
+
 Cell labelCell(const QString& name, int left, int top, int width, int height, const QString& text)
 {
     Cell c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetricsF>
+
 #include <QFont>
 #include <QHash>
 #include <QPoint>
@@ -100,6 +102,9 @@ private:
 };
 
 QFont qfontFor(const CellFont& font);
+QFontMetricsF fontMetrics(const CellFont& font);
+// How far a text advances in a cell's face, in 96-dpi pixels.
+qreal textAdvance(const CellFont& font, const QString& text);
 
 // The rectangle a cell covers when drawn, in content pixels: auto-width
 // labels take the width of their text, auto-stretch rich texts the height of

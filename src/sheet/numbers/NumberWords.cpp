@@ -1,4 +1,4 @@
-#include "SayilarWords.h"
+#include "NumberWords.h"
 
 #include <array>
 
