@@ -1,15 +1,5 @@
 #include "KesirAnswers.h"
 
-#include <numeric>
-
-Ratio ratio(qint64 numerator, qint64 denominator)
-{
-    if (denominator < 0)
-        numerator = -numerator, denominator = -denominator;
-    const qint64 g = std::gcd(numerator, denominator);
-    return g > 1 ? Ratio{numerator / g, denominator / g} : Ratio{numerator, denominator};
-}
-
 Ratio valueOf(const Fraction& f)
 {
     return ratio(qint64(f.whole) * f.denominator + f.numerator, f.denominator);
@@ -29,13 +19,13 @@ Fraction kesirAnswer(const KesirExercise& e)
     const Ratio a = valueOf(e.first), b = valueOf(e.second);
     switch (e.operation) {
     case KesirOperation::Addition:
-        return mixedNumber(ratio(a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator));
+        return mixedNumber(a + b);
     case KesirOperation::Subtraction:
-        return mixedNumber(ratio(a.numerator * b.denominator - b.numerator * a.denominator, a.denominator * b.denominator));
+        return mixedNumber(a - b);
     case KesirOperation::Multiplication:
-        return mixedNumber(ratio(a.numerator * b.numerator, a.denominator * b.denominator));
+        return mixedNumber(a * b);
     case KesirOperation::Division:
-        return mixedNumber(ratio(a.numerator * b.denominator, a.denominator * b.numerator));
+        return mixedNumber(a / b);
     }
     return {};
 }

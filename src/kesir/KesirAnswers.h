@@ -3,20 +3,10 @@
 #include "Fraction.h"
 #include "KesirAlistirmaGenerators.h"
 #include "KesirGenerators.h"
+#include "Ratio.h"
 
 #include <QString>
 #include <QtGlobal>
-
-// A value as one fraction in lowest terms, the denominator positive.
-struct Ratio {
-    qint64 numerator = 0;
-    qint64 denominator = 1;
-
-    friend bool operator==(const Ratio&, const Ratio&) = default;
-};
-
-// numerator / denominator in lowest terms; denominator must not be 0.
-Ratio ratio(qint64 numerator, qint64 denominator);
 
 // The value of a printed fraction: whole part plus numerator over denominator.
 Ratio valueOf(const Fraction& fraction);

@@ -1,8 +1,8 @@
 #include "OlculerGenerators.h"
 
+#include "Digits.h"
 #include "RandomSource.h"
 
-#include <numeric>
 #include <vector>
 
 const QList<OlculerKind>& olculerKinds()
@@ -76,24 +76,12 @@ Draw e(int bound) { return {&P::e, bound, 1, 1}; }
 using V = OlculerValue;
 using Answers = QList<OlculerValue>;
 
-V exact(qint64 num, qint64 den = 1)
-{
-    const qint64 g = std::gcd(num, den);
-    return {num / g, den / g};
-}
-V times(V v, qint64 k) { return exact(v.num * k, v.den); }
-V plus(V v, qint64 k) { return exact(v.num + k * v.den, v.den); }
-
-int tenTo(int e)
-{
-    int power = 1;
-    while (e-- > 0)
-        power *= 10;
-    return power;
-}
+V exact(qint64 num, qint64 den = 1) { return ratio(num, den); }
+V times(V v, qint64 k) { return v * ratio(k); }
+V plus(V v, qint64 k) { return v + ratio(k); }
 
 // The decimal number as printed: its fractional part has as many places as digits.
-V decimal(const P& p) { return exact(qint64(p.w) * tenTo(QString::number(p.f).size()) + p.f, tenTo(QString::number(p.f).size())); }
+V decimal(const P& p) { return exact(qint64(p.w) * powerOfTen(QString::number(p.f).size()) + p.f, powerOfTen(QString::number(p.f).size())); }
 
 // "total small = ........ big + ........ small": the printed total split, so
 // a total of a whole number of big units leaves 0 small ones.
@@ -190,8 +178,8 @@ const TypeRules lengthHard = joined(
          [](const P& p) { return Answers{times(decimal(p), 100)}; }},
         {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " m = ........ mm "); },
          [](const P& p) { return Answers{times(decimal(p), 1000)}; }},
-        {{n(100), e(3)}, [](const P& p) { return cat(p.n * tenTo(p.e), " m = ........ km "); },
-         [](const P& p) { return Answers{exact(p.n * tenTo(p.e), 1000)}; }},
+        {{n(100), e(3)}, [](const P& p) { return cat(p.n * powerOfTen(p.e), " m = ........ km "); },
+         [](const P& p) { return Answers{exact(p.n * powerOfTen(p.e), 1000)}; }},
         {{wFromZero(10), f(99)}, [](const P& p) { return cat(dec(p), " km = ........ m "); },
          [](const P& p) { return Answers{times(decimal(p), 1000)}; }},
         {{wFromZero(10), f(999)}, [](const P& p) { return cat(dec(p), " km = ........ m "); },
@@ -199,8 +187,8 @@ const TypeRules lengthHard = joined(
         {{wFromZero(10), f(100)}, [](const P& p) { return cat(dec(p), " cm = ........ mm "); },
          [](const P& p) { return Answers{times(decimal(p), 10)}; }},
         {{n(100)}, [](const P& p) { return cat(p.n, " mm = ........ cm "); }, [](const P& p) { return Answers{exact(p.n, 10)}; }},
-        {{n(100), e(3)}, [](const P& p) { return cat(p.n * tenTo(p.e), " mm = ........ m "); },
-         [](const P& p) { return Answers{exact(p.n * tenTo(p.e), 1000)}; }},
+        {{n(100), e(3)}, [](const P& p) { return cat(p.n * powerOfTen(p.e), " mm = ........ m "); },
+         [](const P& p) { return Answers{exact(p.n * powerOfTen(p.e), 1000)}; }},
     },
     sharedRows(lengthHardShared, 4));
 
@@ -366,17 +354,17 @@ QList<OlculerValue> olculerAnswers(const OlculerProblem& problem)
 
 QString olculerValueText(const OlculerValue& value)
 {
-    const bool negative = value.num < 0;
-    qint64 rest = negative ? -value.num : value.num;
-    QString text = (negative ? QStringLiteral("-") : QString()) + QString::number(rest / value.den);
-    rest %= value.den;
+    const bool negative = value.numerator < 0;
+    qint64 rest = negative ? -value.numerator : value.numerator;
+    QString text = (negative ? QStringLiteral("-") : QString()) + QString::number(rest / value.denominator);
+    rest %= value.denominator;
     if (rest != 0)
         text += QLatin1Char(',');
     // Long division; the rules' denominators divide a power of ten, so it ends.
     for (int places = 0; rest != 0 && places < 9; ++places) {
         rest *= 10;
-        text += QString::number(rest / value.den);
-        rest %= value.den;
+        text += QString::number(rest / value.denominator);
+        rest %= value.denominator;
     }
     return text;
 }

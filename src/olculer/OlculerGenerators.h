@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ratio.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -71,13 +73,8 @@ struct OlculerSheet {
     bool columnRule = true;
 };
 
-// An exact value, num / den with den > 0, in lowest terms.
-struct OlculerValue {
-    qint64 num = 0;
-    qint64 den = 1;
-
-    bool operator==(const OlculerValue&) const = default;
-};
+// An exact value of a gap.
+using OlculerValue = Ratio;
 
 // The value of every dotted gap of the problem, left to right, or the one
 // answer of a question; computed from the numbers as printed. Empty for an

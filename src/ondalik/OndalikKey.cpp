@@ -7,6 +7,7 @@
 #include "NumberWords.h"
 #include "OndalikPage.h"
 #include "PageGrid.h"
+#include "Ratio.h"
 
 #include <QFontMetricsF>
 
@@ -17,19 +18,8 @@
 
 namespace {
 
-// A value as numerator over denominator; the sheet's decimals have powers of ten below.
-struct Ratio {
-    qint64 numerator = 0;
-    qint64 denominator = 1;
-};
-
-Ratio ratioOf(const Decimal& d) { return {qint64(d.whole) * powerOfTen(d.places) + d.fraction, powerOfTen(d.places)}; }
-Ratio ratioOf(int whole) { return {whole, 1}; }
-
-Ratio plus(Ratio a, Ratio b) { return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator}; }
-Ratio minus(Ratio a, Ratio b) { return plus(a, {-b.numerator, b.denominator}); }
-Ratio times(Ratio a, Ratio b) { return {a.numerator * b.numerator, a.denominator * b.denominator}; }
-Ratio over(Ratio a, Ratio b) { return {a.numerator * b.denominator, a.denominator * b.numerator}; }
+Ratio ratioOf(const Decimal& d) { return ratio(qint64(d.whole) * powerOfTen(d.places) + d.fraction, powerOfTen(d.places)); }
+Ratio ratioOf(int whole) { return ratio(whole); }
 
 // Thousandths, the finest the sheets draw, so values of any places compare.
 qint64 thousandths(const Decimal& d) { return qint64(d.whole) * 1000 + qint64(d.fraction) * powerOfTen(3 - d.places); }
@@ -55,17 +45,17 @@ Ratio additionSum(const OndalikRow& row)
     switch (row.form) {
     case 1:
     case 2:
-        return plus(a, n);
+        return a + n;
     case 3:
     case 4:
     case 5:
-        return plus(plus(a, b), n);
+        return a + b + n;
     case 6:
     case 7:
     case 8:
-        return plus(plus(a, b), c);
+        return a + b + c;
     default:
-        return plus(a, b);
+        return a + b;
     }
 }
 
@@ -90,9 +80,7 @@ constexpr int AboveRise = 23;
 constexpr int SignRoom = 24;
 constexpr int SmallestFont = 9;
 
-qreal advance(const CellFont& font, const QString& text) { return QFontMetricsF(qfontFor(font)).horizontalAdvance(text); }
-
-int endOfText(const Cell& cell) { return cell.left + int(std::ceil(advance(cell.font, cell.text))); }
+int endOfText(const Cell& cell) { return cell.left + int(std::ceil(textAdvance(cell.font, cell.text))); }
 
 Cell answerCell(const QString& name, const Cell& like, int left, int top, int width, int height, const QString& text)
 {
@@ -118,12 +106,12 @@ void addFraction(Page& key, int k, const Cell& line, const DecimalFraction& f)
 {
     const PageGrid& grid = ondalikGrid();
     Cell equals = answerCell(answerName(k), line, endOfText(line) + AfterGap, line.top, 0, line.height, QStringLiteral("="));
-    equals.width = int(std::ceil(advance(equals.font, equals.text))) + 4;
+    equals.width = int(std::ceil(textAdvance(equals.font, equals.text))) + 4;
     int x = equals.left + equals.width + AfterGap;
     key.add(equals);
     if (f.whole != 0) {
         Cell whole = answerCell(answerName(k, "Tam"), line, x, line.top, 0, line.height, QString::number(f.whole));
-        whole.width = int(std::ceil(advance(whole.font, whole.text))) + 4;
+        whole.width = int(std::ceil(textAdvance(whole.font, whole.text))) + 4;
         x += whole.width + 2;
         key.add(whole);
     }
@@ -132,7 +120,7 @@ void addFraction(Page& key, int k, const Cell& line, const DecimalFraction& f)
     numerator = answerCell(answerName(k, "Pay"), numerator, x, numerator.top, 0, numerator.height, QString::number(f.numerator));
     denominator = answerCell(answerName(k, "Payda"), denominator, x, denominator.top, 0, denominator.height,
                              QString::number(f.denominator));
-    const int width = int(std::ceil(std::max(advance(numerator.font, numerator.text), advance(denominator.font, denominator.text)))) + 10;
+    const int width = int(std::ceil(std::max(textAdvance(numerator.font, numerator.text), textAdvance(denominator.font, denominator.text)))) + 10;
     for (Cell* c : {&numerator, &denominator}) {
         c->width = width;
         c->align = CellAlign::Centre;
@@ -195,15 +183,15 @@ QString ondalikAnswer(const OndalikSheet& sheet, int rowNumber)
         return quotientOf(additionSum(row), sheet.places);
     case OndalikKind::Cikarma: {
         const auto [x, y] = operands(row);
-        return quotientOf(minus(x, y), sheet.places);
+        return quotientOf(x - y, sheet.places);
     }
     case OndalikKind::Carpma: {
         const auto [x, y] = operands(row);
-        return quotientOf(times(x, y), sheet.places);
+        return quotientOf(x * y, sheet.places);
     }
     case OndalikKind::Bolme: {
         const auto [x, y] = operands(row);
-        return quotientOf(over(x, y), sheet.places);
+        return quotientOf(x / y, sheet.places);
     }
     case OndalikKind::Okuma:
         return decimalWords(row.decimals[0]);
@@ -262,7 +250,7 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
             // Centred in a cell a little wider than the words: the face's y reaches left of its start.
             qreal widest = 0;
             for (const QString& l : words.text.split(QLatin1Char('\n')))
-                widest = std::max(widest, advance(words.font, l));
+                widest = std::max(widest, textAdvance(words.font, l));
             words.width = std::min(words.width, int(std::ceil(widest)) + 4);
             words.align = CellAlign::Centre;
             key.add(words);
@@ -286,7 +274,7 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
         }
         case OndalikKind::Karsilastirma: {
             const QString first = table.rows[k - 1].decimals[0].text() + QLatin1Char(' ');
-            const qreal centre = line.left + advance(line.font, first) + advance(line.font, QStringLiteral(".......")) / 2;
+            const qreal centre = line.left + textAdvance(line.font, first) + textAdvance(line.font, QStringLiteral(".......")) / 2;
             const QFontMetricsF fm(qfontFor(line.font));
             // The face draws its signs small: half as large again, they read like the digits.
             CellFont signFont = line.font;
