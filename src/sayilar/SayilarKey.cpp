@@ -161,7 +161,8 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
                 if (n % 2 == table.choice) {
                     const int from = problem.left + int(std::round(textAdvance(font, before)));
                     const int length = int(std::round(textAdvance(font, before + digits))) - (from - problem.left);
-                    Cell stroke = handCell(QStringLiteral("Cevap%1Isaret%2").arg(k).arg(++mark), from, y, length, 90, MarkPen);
+                    Cell stroke = lineCell(QStringLiteral("Cevap%1Isaret%2").arg(k).arg(++mark), from, y - MarkPen / 2, length,
+                                           MarkPen, false, MarkPen);
                     markAnswer(stroke);
                     key.add(stroke);
                 }

@@ -56,7 +56,7 @@ struct Cell {
     PictureId picture = PictureId::None;
     bool centred = false;    // picture cells
     qreal angle = 0;         // hand cells
-    bool answer = false;     // drawn in the answer colour (text and hands)
+    bool answer = false;     // drawn in the answer colour (text, lines and hands)
     bool shaded = false;     // label cells: filled grey instead of white
 
     bool printed() const { return visible && enabled; }

@@ -72,7 +72,7 @@ void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r, std::optional<
 
 void drawLineCell(QPainter& p, const Cell& cell, const QRectF& r)
 {
-    p.setPen(QPen(Qt::black, cell.penWidth, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(inkOf(cell), cell.penWidth, Qt::SolidLine, Qt::FlatCap));
     if (cell.vertical)
         p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
     else
