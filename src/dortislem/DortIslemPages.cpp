@@ -37,7 +37,7 @@ int textWidth(const QString& text)
 }
 
 // What a number's glyphs advance in the page's number font.
-qreal numberAdvance(const QString& text) { return QFontMetricsF(qfontFor(numberFont())).horizontalAdvance(text); }
+qreal numberAdvance(const QString& text) { return textAdvance(numberFont(), text); }
 
 // Room between a sign and its numbers, the same a three-digit sheet has
 // with its design line width.

@@ -6,8 +6,8 @@
 #include "KesirKeyCells.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
+#include "TextFit.h"
 
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -115,7 +115,7 @@ int answerLeft(const Cell& line)
         words.chop(1);
     if (words.trimmed().isEmpty())
         return line.left + AfterFraction;
-    return line.left + int(std::ceil(QFontMetricsF(qfontFor(line.font)).horizontalAdvance(words))) + AnswerGap;
+    return line.left + textWidth(line.font, words) + AnswerGap;
 }
 
 // The largest parts that fit the room on one line, unless they would be

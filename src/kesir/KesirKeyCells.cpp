@@ -2,8 +2,7 @@
 
 #include "AnswerKey.h"
 #include "FractionCell.h"
-
-#include <QFontMetricsF>
+#include "TextFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,31 +19,24 @@ constexpr int FigureGap = 4;
 // The smallest face a line of answer words shrinks to.
 constexpr int SmallestAnswerFace = 11;
 
-Cell answerCell(const QString& name, const QRect& r, CellAlign align, const QString& text, bool numerator = false)
-{
-    Cell c = fractionCell(name, r, align, numerator);
-    markAnswer(c);
-    c.text = text;
-    return c;
-}
-
-CellFont answerFont(int pixelSize = 0)
+CellFont answerFont()
 {
     CellFont font = fractionCell({}, {}, CellAlign::Left).font;
     font.bold = true;
-    if (pixelSize > 0)
-        font.pixelSize = pixelSize;
     return font;
 }
 
-int widthIn(const CellFont& font, const QString& text)
+Cell fractionAnswer(const QString& name, const QRect& r, CellAlign align, const QString& text, bool numerator = false)
 {
-    return int(std::ceil(QFontMetricsF(qfontFor(font)).horizontalAdvance(text)));
+    Cell c = answerCell(name, r, answerFont(), text, align);
+    if (numerator)
+        c.frame = FrameBottom;
+    return c;
 }
 
 int boldWidth(const QString& text)
 {
-    return widthIn(answerFont(), text);
+    return textWidth(answerFont(), text);
 }
 
 QString name(const char* role, int exercise)
@@ -69,26 +61,25 @@ void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, 
 {
     if (answer.whole != 0 || isWholeNumber(answer)) {
         const int width = wholeCellWidth(answer);
-        key.add(answerCell(name("Tam", exercise), {left, rows.middle.top(), width, rows.middle.height()}, CellAlign::Centre,
+        key.add(fractionAnswer(name("Tam", exercise), {left, rows.middle.top(), width, rows.middle.height()}, CellAlign::Centre,
                            QString::number(answer.whole)));
         left += width + WholeGap;
     }
     if (isWholeNumber(answer))
         return;
     const int width = fractionCellWidth(answer);
-    key.add(answerCell(name("Pay", exercise), {left, rows.numerator.top(), width, rows.numerator.height()}, CellAlign::Centre,
+    key.add(fractionAnswer(name("Pay", exercise), {left, rows.numerator.top(), width, rows.numerator.height()}, CellAlign::Centre,
                        QString::number(answer.numerator), true));
-    key.add(answerCell(name("Payda", exercise), {left, rows.denominator.top(), width, rows.denominator.height()},
+    key.add(fractionAnswer(name("Payda", exercise), {left, rows.denominator.top(), width, rows.denominator.height()},
                        CellAlign::Centre, QString::number(answer.denominator)));
 }
 
 void addAnswerText(Page& key, int exercise, const QRect& rect, const QString& text)
 {
-    Cell c = answerCell(name("", exercise), rect, CellAlign::Left, text);
-    while (c.font.pixelSize > SmallestAnswerFace && widthIn(c.font, text) > rect.width())
-        c.font = answerFont(c.font.pixelSize - 1);
+    Cell c = fractionAnswer(name("", exercise), rect, CellAlign::Left, text);
+    c.font.pixelSize = fittingPixelSize(c.font, text, rect.width(), SmallestAnswerFace);
     // A smaller face sits on the line's baseline, not at its top.
-    c.top += qRound(QFontMetricsF(qfontFor(answerFont())).ascent() - QFontMetricsF(qfontFor(c.font)).ascent());
+    keepBaseline(c, answerFont());
     key.add(c);
 }
 

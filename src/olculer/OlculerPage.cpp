@@ -3,8 +3,7 @@
 #include "AnswerKey.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
-
-#include <QFontMetricsF>
+#include "TextFit.h"
 
 #include <cmath>
 
@@ -69,28 +68,20 @@ QString olculerAnswerCellName(int problem, int gap)
 
 namespace {
 
-bool fitsIn(const CellFont& font, const QString& text, qreal width)
-{
-    const QFontMetricsF fm(qfontFor(font));
-    return fm.horizontalAdvance(text) <= width && fm.tightBoundingRect(text).width() <= width;
-}
-
 // An answer centred in the room between two x positions, on the problem's
 // baseline, as large as the problem's text when it fits.
-Cell answerCell(const QString& name, const Cell& problem, qreal from, qreal to, const QString& answer)
+Cell olculerAnswer(const QString& name, const Cell& problem, qreal from, qreal to, const QString& answer)
 {
-    Cell cell = richTextCell(name, 0, 0, 0, 0, answer);
-    cell.font = problem.font;
-    markAnswer(cell);
-    cell.left = int(std::ceil(from));
-    cell.width = int(std::floor(to)) - cell.left;
-    while (cell.font.pixelSize > SmallestAnswerFont && !fitsIn(cell.font, answer, cell.width - 2))
-        --cell.font.pixelSize;
-    cell.align = CellAlign::Centre;
-    const QFontMetricsF problemMetrics(qfontFor(problem.font));
-    const QFontMetricsF answerMetrics(qfontFor(cell.font));
-    cell.top = problem.top + qRound(problemMetrics.ascent() - answerMetrics.ascent());
-    cell.height = int(std::ceil(answerMetrics.lineSpacing())) + 1;
+    const int left = int(std::ceil(from));
+    Cell cell = answerCell(name, {left, problem.top, int(std::floor(to)) - left, 0}, problem.font, answer, CellAlign::Centre);
+    const qreal room = cell.width - 2;
+    cell.font.pixelSize = largestFitting(SmallestAnswerFont, cell.font.pixelSize, [&](int size) {
+        cell.font.pixelSize = size;
+        const QFontMetricsF fm = fontMetrics(cell.font);
+        return fm.horizontalAdvance(answer) <= room && fm.tightBoundingRect(answer).width() <= room;
+    });
+    keepBaseline(cell, problem.font);
+    cell.height = int(std::ceil(fontMetrics(cell.font).lineSpacing())) + 1;
     return cell;
 }
 
@@ -114,7 +105,7 @@ void writeAnswers(Page& key, int problem, const QStringList& answers)
         // A question: the answer a space after its question mark.
         const qreal from = inkEnd(text.size()) + fm.horizontalAdvance(QLatin1Char(' '));
         if (!answers.isEmpty())
-            key.add(answerCell(olculerAnswerCellName(problem, 1), printed, from, cellEnd, answers[0]));
+            key.add(olculerAnswer(olculerAnswerCellName(problem, 1), printed, from, cellEnd, answers[0]));
         return;
     }
 
@@ -128,7 +119,7 @@ void writeAnswers(Page& key, int problem, const QStringList& answers)
             ++wordsStart;
         const qreal roomEnd = wordsStart < next ? at(wordsStart) : cellEnd;
         if (k < answers.size())
-            key.add(answerCell(olculerAnswerCellName(problem, k + 1), printed, inkEnd(gaps[k]) + AnswerClearance,
+            key.add(olculerAnswer(olculerAnswerCellName(problem, k + 1), printed, inkEnd(gaps[k]) + AnswerClearance,
                                roomEnd - AnswerClearance, answers[k]));
         if (words.trimmed().isEmpty())
             continue;

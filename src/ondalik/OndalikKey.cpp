@@ -7,6 +7,7 @@
 #include "NumberWords.h"
 #include "OndalikPage.h"
 #include "PageGrid.h"
+#include "TextFit.h"
 #include "Ratio.h"
 
 #include <QFontMetricsF>
@@ -80,22 +81,11 @@ constexpr int AboveRise = 23;
 constexpr int SignRoom = 24;
 constexpr int SmallestFont = 9;
 
-int endOfText(const Cell& cell) { return cell.left + int(std::ceil(textAdvance(cell.font, cell.text))); }
+int endOfText(const Cell& cell) { return cell.left + textWidth(cell.font, cell.text); }
 
 Cell answerCell(const QString& name, const Cell& like, int left, int top, int width, int height, const QString& text)
 {
-    Cell cell = like;
-    cell.name = name;
-    cell.left = left;
-    cell.top = top;
-    cell.width = width;
-    cell.height = height;
-    cell.text = text;
-    cell.frame = FrameNone;
-    cell.visible = true;
-    cell.align = CellAlign::Left;
-    markAnswer(cell);
-    return cell;
+    return ::answerCell(name, {left, top, width, height}, like.font, text);
 }
 
 QString answerName(int k, const char* part = "") { return QStringLiteral("Cevap%1").arg(k) + QString::fromLatin1(part); }
@@ -106,12 +96,12 @@ void addFraction(Page& key, int k, const Cell& line, const DecimalFraction& f)
 {
     const PageGrid& grid = ondalikGrid();
     Cell equals = answerCell(answerName(k), line, endOfText(line) + AfterGap, line.top, 0, line.height, QStringLiteral("="));
-    equals.width = int(std::ceil(textAdvance(equals.font, equals.text))) + 4;
+    equals.width = textWidth(equals.font, equals.text) + 4;
     int x = equals.left + equals.width + AfterGap;
     key.add(equals);
     if (f.whole != 0) {
         Cell whole = answerCell(answerName(k, "Tam"), line, x, line.top, 0, line.height, QString::number(f.whole));
-        whole.width = int(std::ceil(textAdvance(whole.font, whole.text))) + 4;
+        whole.width = textWidth(whole.font, whole.text) + 4;
         x += whole.width + 2;
         key.add(whole);
     }

@@ -7,19 +7,16 @@
 namespace {
 
 constexpr int NumeratorTop[13] = {82, 144, 204, 276, 358, 428, 508, 590, 668, 758, 836, 916, 990};
-constexpr int DenominatorTop[13] = {100, 161, 224, 298, 376, 448, 530, 608, 688, 776, 856, 938, 1008};
+// Row 2's denominators sit a pixel lower than drawn: a 6 would touch the bar.
+constexpr int DenominatorTop[13] = {100, 162, 224, 298, 376, 448, 530, 608, 688, 776, 856, 938, 1008};
 constexpr int MiddleTop[13] = {88, 150, 210, 286, 364, 436, 518, 596, 676, 764, 844, 926, 996};
 
 // The right column stands this far right of the left one.
 constexpr int ColumnShift = 373;
 constexpr int FractionLeft = 52;
 constexpr int FractionWidth = 38;
-// A digit of the face reaches from 3 px below its cell's top to 19 px, and a
-// comma or the tail of ş and ç 3 px further: cells drawn 17 or 18 px high
-// would cut them off. The numerator starts a pixel higher than drawn, so its
-// digits clear the bar that its bottom edge draws where it was.
-constexpr int NumeratorHeight = 21;
-constexpr int DigitHeight = 20;
+// A comma or the tail of ş and ç reaches 3 px below a digit: lines of text
+// drawn 17 or 18 px high would cut them off.
 constexpr int LineHeight = 22;
 // The whole part ends 4 px short of the fraction so its digits do not touch
 // the bar, and is wide enough for 10 to 20. It is centred: a right-aligned
@@ -37,12 +34,11 @@ PageGrid makeGrid()
     const auto name = [](int role) {
         return [role](const GridSlot& s) { return numberedName("QRRichText", 7 * s.number - 6 + role); };
     };
-    const auto fractionAt = [](const int* tops) {
-        return [tops](GridPlace p) { return QPoint(FractionLeft + ColumnShift * (p.column - 1), tops[p.row - 1]); };
-    };
-    grid.addRole(fractionCell({}, {0, -1, FractionWidth, NumeratorHeight}, CellAlign::Centre, true), name(0),
-                 fractionAt(NumeratorTop));
-    grid.addRole(face(0, FractionWidth, DigitHeight, CellAlign::Centre), name(1), fractionAt(DenominatorTop));
+    const auto fractionLeft = [](int column) { return FractionLeft + ColumnShift * (column - 1); };
+    addFractionRole(grid, int(OndalikRole::Numerator), fractionLeft, NumeratorTop, {FractionWidth, NumeratorHeight},
+                    CellAlign::Centre, true);
+    addFractionRole(grid, int(OndalikRole::Denominator), fractionLeft, DenominatorTop, {FractionWidth, DigitHeight},
+                    CellAlign::Centre, false);
     grid.addRole(face(WholeLeft, WholeWidth, LineHeight, CellAlign::Centre), name(2));
     grid.addRole(face(100, 290, LineHeight, CellAlign::Left), name(3));
     grid.setAdjust([](Cell& c, const GridSlot& s, int role) {

@@ -2,8 +2,8 @@
 
 #include "AnswerKey.h"
 #include "PageFrame.h"
+#include "TextFit.h"
 
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -68,9 +68,9 @@ Page romenKey(const Page& sheet, const QVector<RomenProblem>& problems)
         answer.text = romanNumeral(romenResult(problems[k - 1]));
         markAnswer(answer);
         // The answer starts one space after the problem's printed text.
-        const qreal start = QFontMetricsF(qfontFor(problem.font)).horizontalAdvance(problem.text + QLatin1Char(' '));
+        const qreal start = textAdvance(problem.font, problem.text + QLatin1Char(' '));
         answer.left = problem.left + int(std::ceil(start));
-        answer.width = int(std::ceil(QFontMetricsF(qfontFor(answer.font)).horizontalAdvance(answer.text))) + 2;
+        answer.width = textWidth(answer.font, answer.text) + 2;
         key.add(answer);
     }
     return key;

@@ -50,11 +50,7 @@ int columnRight(const Page& key, const GridSlot& slot)
 
 Cell answerCell(int problem, int left, int top, int width, int height, const CellFont& font, const QString& text)
 {
-    Cell cell = richTextCell(QStringLiteral("Cevap%1").arg(problem), left, top, width, height, text);
-    cell.font = font;
-    cell.font.underline = false;
-    markAnswer(cell);
-    return cell;
+    return ::answerCell(QStringLiteral("Cevap%1").arg(problem), {left, top, width, height}, font, text);
 }
 
 }

@@ -2,8 +2,7 @@
 
 #include "PageFrame.h"
 #include "PageGrid.h"
-
-#include <QFontMetricsF>
+#include "TextFit.h"
 
 #include <algorithm>
 
@@ -32,20 +31,20 @@ PageGrid makeGrid()
     return grid;
 }
 
-qreal advance(const Cell& cell, const QString& text) { return QFontMetricsF(qfontFor(cell.font)).horizontalAdvance(text); }
-
 // The largest size up to the problem size at which every text fits its cell
 // and the content area: a wide cell reaches past the right margin.
 int fittingSize(const PageGrid& grid, Page& page)
 {
-    int size = ProblemFont;
-    for (int k = 1; k <= grid.slotCount(); ++k) {
-        Cell probe = grid.cell(page, k);
-        probe.font.pixelSize = size;
-        while (size > SmallestFont && advance(probe, probe.text) > std::min(probe.width, RunOnWidth))
-            probe.font.pixelSize = --size;
-    }
-    return size;
+    return largestFitting(SmallestFont, ProblemFont, [&](int size) {
+        for (int k = 1; k <= grid.slotCount(); ++k) {
+            const Cell& cell = grid.cell(page, k);
+            CellFont font = cell.font;
+            font.pixelSize = size;
+            if (textAdvance(font, cell.text) > std::min(cell.width, RunOnWidth))
+                return false;
+        }
+        return true;
+    });
 }
 
 }
@@ -97,7 +96,7 @@ void writeSayilar(Page& page, const QStringList& problems, const QString& instru
         // Alone in its column a long problem runs on across the empty right half.
         for (int k : grid.order().column(1)) {
             Cell& c = grid.cell(page, k);
-            if (advance(c, c.text) > c.width)
+            if (textAdvance(c.font, c.text) > c.width)
                 c.width = RunOnWidth;
         }
     }

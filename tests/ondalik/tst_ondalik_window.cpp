@@ -51,8 +51,9 @@ class TestOndalikWindow : public QObject {
     Q_OBJECT
 private slots:
     // Positions as drawn, with the moves that keep every digit, comma and
-    // bar whole and apart: cells a full line high, the numerator a pixel
-    // higher, the whole part 4 px further left and wider.
+    // bar whole and apart: lines a full line high, fractions laid out as on
+    // the fraction page (row 2's denominators a pixel lower), the whole part
+    // 4 px further left and wider.
     void cellsStandWhereTheyAreDrawn_data()
     {
         QTest::addColumn<QString>("name");
@@ -60,17 +61,17 @@ private slots:
         QTest::addColumn<int>("align");
         QTest::newRow("instruction") << "QRRichText5" << QRect(35, 50, 718, 22) << int(CellAlign::Centre);
         QTest::newRow("1 numerator") << "QRRichText1" << QRect(52, 81, 38, 21) << int(CellAlign::Centre);
-        QTest::newRow("1 denominator") << "QRRichText2" << QRect(52, 100, 38, 20) << int(CellAlign::Centre);
+        QTest::newRow("1 denominator") << "QRRichText2" << QRect(52, 100, 38, 19) << int(CellAlign::Centre);
         QTest::newRow("1 whole") << "QRRichText3" << QRect(26, 88, 22, 22) << int(CellAlign::Centre);
         QTest::newRow("1 line") << "QRRichText4" << QRect(100, 88, 290, 22) << int(CellAlign::Left);
         QTest::newRow("2 numerator") << "QRRichText8" << QRect(425, 81, 38, 21) << int(CellAlign::Centre);
         QTest::newRow("2 whole") << "QRRichText10" << QRect(399, 88, 22, 22) << int(CellAlign::Centre);
         QTest::newRow("2 line") << "QRRichText11" << QRect(473, 88, 280, 22) << int(CellAlign::Left);
-        QTest::newRow("4 denominator") << "QRRichText23" << QRect(425, 161, 38, 20) << int(CellAlign::Centre);
+        QTest::newRow("4 denominator, a pixel lower") << "QRRichText23" << QRect(425, 162, 38, 19) << int(CellAlign::Centre);
         QTest::newRow("5 whole, lower") << "QRRichText31" << QRect(26, 214, 22, 22) << int(CellAlign::Centre);
         QTest::newRow("6 whole") << "QRRichText38" << QRect(399, 210, 22, 22) << int(CellAlign::Centre);
         QTest::newRow("25 numerator") << "QRRichText169" << QRect(52, 989, 38, 21) << int(CellAlign::Centre);
-        QTest::newRow("26 denominator") << "QRRichText177" << QRect(425, 1008, 38, 20) << int(CellAlign::Centre);
+        QTest::newRow("26 denominator") << "QRRichText177" << QRect(425, 1008, 38, 19) << int(CellAlign::Centre);
         QTest::newRow("26 line") << "QRRichText179" << QRect(473, 996, 280, 22) << int(CellAlign::Left);
     }
     void cellsStandWhereTheyAreDrawn()

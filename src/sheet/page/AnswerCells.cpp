@@ -1,6 +1,7 @@
 #include "AnswerCells.h"
 
 #include "AnswerKey.h"
+#include "TextFit.h"
 
 #include <QStringList>
 
@@ -32,38 +33,38 @@ std::optional<QStringList> wrapped(const CellFont& font, const QString& text, qr
 bool fitAnswerText(Cell& cell, int largest, int smallest, int maxLines)
 {
     const QString words = QString(cell.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (int size = largest; size >= smallest; --size) {
+    // Bold glyphs reach a little past their advance.
+    const auto lines = [&](int size) {
         cell.font.pixelSize = size;
-        // Bold glyphs reach a little past their advance.
-        const std::optional<QStringList> lines = wrapped(cell.font, words, cell.width - 2, maxLines);
-        if (lines && lines->size() * fontMetrics(cell.font).lineSpacing() <= cell.height) {
-            cell.text = lines->join(QLatin1Char('\n'));
-            return true;
-        }
-    }
-    cell.text = words;
-    return false;
+        std::optional<QStringList> l = wrapped(cell.font, words, cell.width - 2, maxLines);
+        if (l && l->size() * fontMetrics(cell.font).lineSpacing() > cell.height)
+            l.reset();
+        return l;
+    };
+    const std::optional<QStringList> fitting = lines(largestFitting(smallest, largest, [&](int size) { return lines(size).has_value(); }));
+    cell.text = fitting ? fitting->join(QLatin1Char('\n')) : words;
+    return fitting.has_value();
 }
 
 Cell signOver(const QString& name, CellFont font, const QString& sign, qreal centre, qreal ceiling, qreal floor)
 {
     font.bold = true;
     font.underline = false;
-    const int largest = font.pixelSize;
-    for (int size = largest; size >= SmallestSignFont; --size) {
+    const auto baselineAt = [&](int size) {
         font.pixelSize = size;
-        const QFontMetricsF fm = fontMetrics(font);
-        const QRectF ink = fm.tightBoundingRect(sign);
-        const qreal baseline = floor - SignClearance - ink.bottom();
-        if (baseline + ink.top() < ceiling + SignClearance && size > SmallestSignFont)
-            continue;
-        // Rounded up the page, so the sign keeps at least its clearance from the problem.
-        Cell cell = richTextCell(name, int(std::round(centre)) - size, int(std::floor(baseline - fm.ascent())), 2 * size,
-                                 int(std::ceil(fm.lineSpacing())) + 1, sign);
-        cell.font = font;
-        cell.align = CellAlign::Centre;
-        markAnswer(cell);
-        return cell;
-    }
-    return {};
+        return floor - SignClearance - fontMetrics(font).tightBoundingRect(sign).bottom();
+    };
+    font.pixelSize = largestFitting(SmallestSignFont, font.pixelSize, [&](int size) {
+        return baselineAt(size) + fontMetrics(font).tightBoundingRect(sign).top() >= ceiling + SignClearance;
+    });
+    const int size = font.pixelSize;
+    const QFontMetricsF fm = fontMetrics(font);
+    const qreal baseline = baselineAt(size);
+    // Rounded up the page, so the sign keeps at least its clearance from the problem.
+    Cell cell = richTextCell(name, int(std::round(centre)) - size, int(std::floor(baseline - fm.ascent())), 2 * size,
+                             int(std::ceil(fm.lineSpacing())) + 1, sign);
+    cell.font = font;
+    cell.align = CellAlign::Centre;
+    markAnswer(cell);
+    return cell;
 }

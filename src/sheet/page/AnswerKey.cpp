@@ -1,8 +1,6 @@
 #include "AnswerKey.h"
 
-#include <QFontMetricsF>
-
-#include <cmath>
+#include "TextFit.h"
 
 namespace {
 const QString TitleCell = QStringLiteral("QRLabelCevapAnahtari");
@@ -14,6 +12,16 @@ void markAnswer(Cell& cell)
 {
     cell.answer = true;
     cell.font.bold = true;
+}
+
+Cell answerCell(const QString& name, const QRect& r, CellFont font, const QString& text, CellAlign align)
+{
+    Cell cell = richTextCell(name, r.left(), r.top(), r.width(), r.height(), text);
+    font.underline = false;
+    cell.font = font;
+    cell.align = align;
+    markAnswer(cell);
+    return cell;
 }
 
 Page answerKeyPage(const Page& sheet)
@@ -31,7 +39,7 @@ Page answerKeyPage(const Page& sheet)
     Cell title = labelCell(TitleCell, 0, classCell.top, 0, classCell.height, AnswerKeyTitle);
     title.font = classCell.font;
     markAnswer(title);
-    title.width = int(std::ceil(QFontMetricsF(qfontFor(title.font)).horizontalAdvance(AnswerKeyTitle)));
+    title.width = textWidth(title.font, AnswerKeyTitle);
     title.left = classCell.left - TitleGap - title.width;
     key.add(title);
     return key;

@@ -11,6 +11,10 @@ inline const QString AnswerKeyTitle = QStringLiteral("Cevap Anahtarı");
 // The look of an answer on a key page: bold, in the answer colour.
 void markAnswer(Cell& cell);
 
+// An answer written into a key: rich text in `font`, never underlined, in the
+// answer look, filling `r`.
+Cell answerCell(const QString& name, const QRect& r, CellFont font, const QString& text, CellAlign align = CellAlign::Left);
+
 // A copy of the sheet (named PAGE.key) headed "Cevap Anahtarı" just left of
 // the class cell; the page layout then writes the answers into it.
 Page answerKeyPage(const Page& sheet);

@@ -1,8 +1,7 @@
 #include "PupilHeader.h"
 
 #include "AnswerKey.h"
-
-#include <QFontMetricsF>
+#include "TextFit.h"
 
 namespace {
 
@@ -10,29 +9,21 @@ constexpr int Gap = 6;
 constexpr int LargestPixels = 13;
 constexpr int SmallestPixels = 9;
 
-qreal advance(const CellFont& font, const QString& text)
-{
-    return QFontMetricsF(qfontFor(font)).horizontalAdvance(text);
-}
-
 // The largest size the text fits at, or the floor with the text cut.
-Cell fitted(const QString& name, const QRect& room, const CellFont& like, QString text)
+Cell fitted(const QString& name, const QRect& room, const CellFont& like, const QString& text)
 {
     Cell cell = labelCell(name, room.left(), room.top(), std::max(0, room.width()), room.height());
     cell.font = like;
     cell.font.bold = false;
     // A pixel to spare for glyphs that reach past their advance.
     const qreal width = room.width() - 2;
-    for (cell.font.pixelSize = LargestPixels; cell.font.pixelSize > SmallestPixels; --cell.font.pixelSize)
-        if (advance(cell.font, text) <= width)
-            break;
-    while (!text.isEmpty() && advance(cell.font, text) > width)
-        text = text.left(text.size() - 1).trimmed();
-    cell.text = text;
+    cell.font.pixelSize = LargestPixels;
+    cell.font.pixelSize = fittingPixelSize(cell.font, text, width, SmallestPixels);
+    cell.text = fittingStart(cell.font, text, width);
     // On the label's baseline, however small the text became.
-    const int drop = qRound(QFontMetricsF(qfontFor(like)).ascent() - QFontMetricsF(qfontFor(cell.font)).ascent());
-    cell.top += drop;
-    cell.height -= drop;
+    const int top = cell.top;
+    keepBaseline(cell, like);
+    cell.height -= cell.top - top;
     return cell;
 }
 
