@@ -8,20 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// The value of a printed fraction: whole part plus numerator over denominator.
-Ratio valueOf(const Fraction& fraction);
-
-// A non-negative value as a pupil writes a result: a proper fraction in
-// lowest terms after the whole part. A whole number (0 included) has
-// numerator 0 and denominator 1.
-Fraction mixedNumber(Ratio value);
-
-// Whether an answer is a whole number alone, with no fraction to stack.
-inline bool isWholeNumber(const Fraction& f)
-{
-    return f.numerator == 0;
-}
-
 // The result of an operation exercise, in lowest terms, mixed when
 // improper; the sheets never divide by 0 or take away more than there is.
 Fraction kesirAnswer(const KesirExercise& exercise);

@@ -9,11 +9,6 @@
 
 namespace {
 
-// Room either side of a bold digit, so none touches the bar or its neighbour.
-constexpr int WholePadding = 4;
-constexpr int FractionPadding = 8;
-constexpr int FractionMinimum = 24;
-constexpr int WholeGap = 2;
 // Between the rectangles of a figure, side by side and one line below another.
 constexpr int FigureGap = 4;
 // The smallest face a line of answer words shrinks to.
@@ -26,57 +21,21 @@ CellFont answerFont()
     return font;
 }
 
-Cell fractionAnswer(const QString& name, const QRect& r, CellAlign align, const QString& text, bool numerator = false)
-{
-    Cell c = answerCell(name, r, answerFont(), text, align);
-    if (numerator)
-        c.frame = FrameBottom;
-    return c;
-}
-
-int boldWidth(const QString& text)
-{
-    return textWidth(answerFont(), text);
-}
-
 QString name(const char* role, int exercise)
 {
     return QStringLiteral("QRCevap%1%2").arg(QLatin1String(role)).arg(exercise);
-}
-
-int wholeCellWidth(const Fraction& answer)
-{
-    return boldWidth(QString::number(answer.whole)) + WholePadding;
-}
-
-int fractionCellWidth(const Fraction& answer)
-{
-    const int digits = std::max(boldWidth(QString::number(answer.numerator)), boldWidth(QString::number(answer.denominator)));
-    return std::max(FractionMinimum, digits + FractionPadding);
 }
 
 }
 
 void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, const Fraction& answer)
 {
-    if (answer.whole != 0 || isWholeNumber(answer)) {
-        const int width = wholeCellWidth(answer);
-        key.add(fractionAnswer(name("Tam", exercise), {left, rows.middle.top(), width, rows.middle.height()}, CellAlign::Centre,
-                           QString::number(answer.whole)));
-        left += width + WholeGap;
-    }
-    if (isWholeNumber(answer))
-        return;
-    const int width = fractionCellWidth(answer);
-    key.add(fractionAnswer(name("Pay", exercise), {left, rows.numerator.top(), width, rows.numerator.height()}, CellAlign::Centre,
-                       QString::number(answer.numerator), true));
-    key.add(fractionAnswer(name("Payda", exercise), {left, rows.denominator.top(), width, rows.denominator.height()},
-                       CellAlign::Centre, QString::number(answer.denominator)));
+    addStackedAnswer(key, {name("Tam", exercise), name("Pay", exercise), name("Payda", exercise)}, left, rows, answer);
 }
 
 void addAnswerText(Page& key, int exercise, const QRect& rect, const QString& text)
 {
-    Cell c = fractionAnswer(name("", exercise), rect, CellAlign::Left, text);
+    Cell c = answerCell(name("", exercise), rect, answerFont(), text);
     c.font.pixelSize = fittingPixelSize(c.font, text, rect.width(), SmallestAnswerFace);
     // A smaller face sits on the line's baseline, not at its top.
     keepBaseline(c, answerFont());

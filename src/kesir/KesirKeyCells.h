@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerCells.h"
 #include "Fraction.h"
 #include "KesirAnswers.h"
 #include "Page.h"
@@ -11,16 +12,7 @@
 // names its cells QRCevapTam<k>, QRCevapPay<k>, QRCevapPayda<k> (a stacked
 // answer), QRCevap<k> (words) and QRCevapSekil<k>_<i> (figure parts).
 
-// The rows of one exercise a stacked answer stands in, as its problem
-// fraction does: numerator cell (its bottom edge the bar), denominator cell,
-// and the row of whole parts and signs.
-struct StackRows {
-    QRect numerator;
-    QRect denominator;
-    QRect middle;
-};
-
-// The answer with its left edge at `left`; a whole number stands alone in the middle row.
+// The answer to exercise k with its left edge at `left`.
 void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, const Fraction& answer);
 
 // The words in the answer look, left-aligned in `rect`; a smaller face

@@ -92,37 +92,21 @@ QString answerName(int k, const char* part = "") { return QStringLiteral("Cevap%
 
 // "= whole numerator/denominator" after the decimal, the fraction stacked on
 // the row's own fraction places.
-void addFraction(Page& key, int k, const Cell& line, const DecimalFraction& f)
+void addFraction(Page& key, int k, const Cell& line, const Fraction& f)
 {
     const PageGrid& grid = ondalikGrid();
     Cell equals = answerCell(answerName(k), line, endOfText(line) + AfterGap, line.top, 0, line.height, QStringLiteral("="));
     equals.width = textWidth(equals.font, equals.text) + 4;
-    int x = equals.left + equals.width + AfterGap;
     key.add(equals);
-    if (f.whole != 0) {
-        Cell whole = answerCell(answerName(k, "Tam"), line, x, line.top, 0, line.height, QString::number(f.whole));
-        whole.width = textWidth(whole.font, whole.text) + 4;
-        x += whole.width + 2;
-        key.add(whole);
-    }
-    Cell numerator = grid.cell(key, k, int(OndalikRole::Numerator));
-    Cell denominator = grid.cell(key, k, int(OndalikRole::Denominator));
-    numerator = answerCell(answerName(k, "Pay"), numerator, x, numerator.top, 0, numerator.height, QString::number(f.numerator));
-    denominator = answerCell(answerName(k, "Payda"), denominator, x, denominator.top, 0, denominator.height,
-                             QString::number(f.denominator));
-    const int width = int(std::ceil(std::max(textAdvance(numerator.font, numerator.text), textAdvance(denominator.font, denominator.text)))) + 10;
-    for (Cell* c : {&numerator, &denominator}) {
-        c->width = width;
-        c->align = CellAlign::Centre;
-    }
-    numerator.frame = FrameBottom;
-    key.add(numerator);
-    key.add(denominator);
+    const StackRows rows{layoutRect(grid.cell(key, k, int(OndalikRole::Numerator))),
+                         layoutRect(grid.cell(key, k, int(OndalikRole::Denominator))), layoutRect(line)};
+    addStackedAnswer(key, {answerName(k, "Tam"), answerName(k, "Pay"), answerName(k, "Payda")},
+                     equals.left + equals.width + AfterGap, rows, f);
 }
 
 }
 
-DecimalFraction decimalAsFraction(const Decimal& d) { return {d.whole, d.fraction, powerOfTen(d.places)}; }
+Fraction decimalAsFraction(const Decimal& d) { return {d.whole, d.fraction, powerOfTen(d.places)}; }
 
 QString decimalQuotient(qint64 numerator, qint64 denominator, int places)
 {
@@ -195,7 +179,7 @@ QString ondalikAnswer(const OndalikSheet& sheet, int rowNumber)
     case OndalikKind::CevirmeZor:
         return quotientOf({qint64(row.whole) * row.denominator + row.numerator, row.denominator}, sheet.places);
     case OndalikKind::KesreCevirme: {
-        const DecimalFraction f = decimalAsFraction(row.decimals[0]);
+        const Fraction f = decimalAsFraction(row.decimals[0]);
         const QString fraction = QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
         return f.whole == 0 ? fraction : QString::number(f.whole) + QLatin1Char(' ') + fraction;
     }

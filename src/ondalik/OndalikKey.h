@@ -1,17 +1,12 @@
 #pragma once
 
+#include "Fraction.h"
 #include "OndalikGenerators.h"
 #include "Page.h"
 
-// A decimal fraction in lowest-term-free form: whole part and numerator over
-// a power of ten, as the decimal is read (3,45 is 3 45/100).
-struct DecimalFraction {
-    int whole = 0;
-    int numerator = 0;
-    int denominator = 1;
-};
-
-DecimalFraction decimalAsFraction(const Decimal& d);
+// A decimal as a fraction not reduced: whole part and numerator over a power
+// of ten, as the decimal is read (3,45 is 3 45/100).
+Fraction decimalAsFraction(const Decimal& d);
 
 // The decimal of numerator / denominator (positive denominator): exact when
 // it ends, else rounded half up to `places` places and led by "≈ ". Exact

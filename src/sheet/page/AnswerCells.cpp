@@ -1,6 +1,7 @@
 #include "AnswerCells.h"
 
 #include "AnswerKey.h"
+#include "FractionCell.h"
 #include "TextFit.h"
 
 #include <QStringList>
@@ -12,6 +13,12 @@ namespace {
 
 constexpr int SmallestSignFont = 8;
 constexpr int SignClearance = 2;
+// Room either side of a bold digit of a stacked answer, so none touches the
+// bar or its neighbour.
+constexpr int WholePadding = 4;
+constexpr int FractionPadding = 8;
+constexpr int FractionMinimum = 24;
+constexpr int WholeGap = 2;
 
 // Greedy breaking at blanks into lines no wider than `width`, or none.
 std::optional<QStringList> wrapped(const CellFont& font, const QString& text, qreal width, int maxLines)
@@ -67,4 +74,26 @@ Cell signOver(const QString& name, CellFont font, const QString& sign, qreal cen
     cell.align = CellAlign::Centre;
     markAnswer(cell);
     return cell;
+}
+
+void addStackedAnswer(Page& key, const StackNames& names, int left, const StackRows& rows, const Fraction& answer)
+{
+    CellFont font = fractionCell({}, {}, CellAlign::Left).font;
+    font.bold = true;
+    if (answer.whole != 0 || isWholeNumber(answer)) {
+        const QString whole = QString::number(answer.whole);
+        const int width = textWidth(font, whole) + WholePadding;
+        key.add(answerCell(names.whole, {left, rows.middle.top(), width, rows.middle.height()}, font, whole, CellAlign::Centre));
+        left += width + WholeGap;
+    }
+    if (isWholeNumber(answer))
+        return;
+    const QString numerator = QString::number(answer.numerator), denominator = QString::number(answer.denominator);
+    const int width = std::max(FractionMinimum, std::max(textWidth(font, numerator), textWidth(font, denominator)) + FractionPadding);
+    Cell top = answerCell(names.numerator, {left, rows.numerator.top(), width, rows.numerator.height()}, font, numerator,
+                          CellAlign::Centre);
+    top.frame = FrameBottom;
+    key.add(top);
+    key.add(answerCell(names.denominator, {left, rows.denominator.top(), width, rows.denominator.height()}, font,
+                       denominator, CellAlign::Centre));
 }
