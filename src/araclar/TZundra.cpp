@@ -20,7 +20,7 @@ TZundra::TZundra()
     addBanner(QStringLiteral("Panel1"), {8, 8, 233, 25});
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 48});
     // The combos start 6 px right of the design's 48 so "Sorular :" and "Özellik :" stay clear of them.
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {54, 40}, 187, zundraOperations(), -1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {54, 40}, 187, operationChoices(), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Özellik :"), {8, 72});
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {54, 64}, 187, Choices<ZundraFeature>(), -1);
     addLabel(QStringLiteral("Label4"), QStringLiteral("Sorular :"), {8, 96});
@@ -101,7 +101,7 @@ void TZundra::FormCreate()
 
 void TZundra::ComboBox1Change()
 {
-    const std::optional<ZundraOperation> operation = chosen<ZundraOperation>(ComboBox1);
+    const std::optional<Operation> operation = chosen<Operation>(ComboBox1);
     fillChoices(ComboBox2, operation ? zundraFeatures(*operation) : Choices<ZundraFeature>(), -1);
     ButtonHazirla->setEnabled(false);
 }

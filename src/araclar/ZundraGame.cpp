@@ -2,7 +2,7 @@
 
 #include <utility>
 
-void ZundraGame::start(ZundraOperation operation, QVector<ZundraQuestion> questions)
+void ZundraGame::start(Operation operation, QVector<ZundraQuestion> questions)
 {
     phase_ = Phase::Playing;
     operation_ = operation;
@@ -50,7 +50,7 @@ ToolCells ZundraGame::cells() const
 {
     ToolCells c;
     const bool playing = phase_ == Phase::Playing;
-    const bool division = operation_ == ZundraOperation::Division;
+    const bool division = operation_ == Operation::Bolme;
     for (const char* name : {"LabelUst", "LabelOrta", "LabelAlt", "Labelis", "LabelBolen", "LabelBolum"})
         c[QString::fromLatin1(name)] = {};
     c[QStringLiteral("Shape1")] = {QString(), playing};
@@ -59,7 +59,7 @@ ToolCells ZundraGame::cells() const
     if (playing) {
         const ZundraQuestion& q = questions_.at(question_ - 1);
         c[QStringLiteral("LabelUst")].text = q.firstText();
-        c[QStringLiteral("Labelis")].text = zundraSign(operation_);
+        c[QStringLiteral("Labelis")].text = columnSign(operation_);
         if (division) {
             c[QStringLiteral("LabelBolen")].text = q.secondText();
             c[QStringLiteral("LabelBolum")].text = QStringLiteral("?");

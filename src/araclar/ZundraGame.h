@@ -16,7 +16,7 @@ public:
     static constexpr int WrongPenalty = 3;
 
     // A fresh game on these questions, laid out for the operation they were drawn for.
-    void start(ZundraOperation operation, QVector<ZundraQuestion> questions);
+    void start(Operation operation, QVector<ZundraQuestion> questions);
 
     // Judges the typed text against the question shown (an exact text
     // comparison) and moves on; `questionCount` is the number chosen now.
@@ -43,7 +43,7 @@ public:
 
 private:
     Phase phase_ = Phase::Idle;
-    ZundraOperation operation_ = ZundraOperation::Addition;
+    Operation operation_ = Operation::Toplama;
     QVector<ZundraQuestion> questions_;
     int question_ = 0;
     int score_ = 0;

@@ -254,50 +254,42 @@ Pair drawPair(ZundraFeature feature, Level level, RandomSource& r)
     return {};
 }
 
-int answerOf(ZundraOperation operation, Pair p)
+int answerOf(Operation operation, Pair p)
 {
     switch (operation) {
-    case ZundraOperation::Addition: return p.a + p.b;
-    case ZundraOperation::Subtraction: return p.a - p.b;
-    case ZundraOperation::Multiplication: return p.a * p.b;
-    case ZundraOperation::Division: return p.a / p.b;
+    case Operation::Toplama: return p.a + p.b;
+    case Operation::Cikarma: return p.a - p.b;
+    case Operation::Carpma: return p.a * p.b;
+    case Operation::Bolme: return p.a / p.b;
     }
     return 0;
 }
 
 }
 
-Choices<ZundraOperation> zundraOperations()
-{
-    return {{QStringLiteral("Toplama"), ZundraOperation::Addition},
-            {QStringLiteral("Çıkarma"), ZundraOperation::Subtraction},
-            {QStringLiteral("Çarpma"), ZundraOperation::Multiplication},
-            {QStringLiteral("Bölme"), ZundraOperation::Division}};
-}
-
-Choices<ZundraFeature> zundraFeatures(ZundraOperation operation)
+Choices<ZundraFeature> zundraFeatures(Operation operation)
 {
     using F = ZundraFeature;
     const QString oneDigit = QStringLiteral("Tek Basamaklı Sayılarla");
     switch (operation) {
-    case ZundraOperation::Addition:
+    case Operation::Toplama:
         return {{oneDigit, F::AddOneDigit},
                 {QStringLiteral("Eldesiz Toplama"), F::AddNoCarry},
                 {QStringLiteral("Eldeli Toplama (Basit)"), F::AddSimpleCarry},
                 {QStringLiteral("Eldeli sayılarla karışık"), F::AddMixed}};
-    case ZundraOperation::Subtraction:
+    case Operation::Cikarma:
         return {{oneDigit, F::SubtractOneDigit},
                 {QStringLiteral("20'den küçük sayılar ile"), F::SubtractBelowTwenty},
                 {QStringLiteral("Onluk bozmadan çıkarma"), F::SubtractNoBorrow},
                 {QStringLiteral("Onluk bozarak çıkarma"), F::SubtractBorrow}};
-    case ZundraOperation::Multiplication:
+    case Operation::Carpma:
         return {{oneDigit, F::MultiplyOneDigit},
                 {QStringLiteral("Çarpım tablosu"), F::MultiplyTable},
                 {QStringLiteral("Eldesiz çarpma"), F::MultiplyNoCarry},
                 {QStringLiteral("Tek basamaklı sayı ile eldeli"), F::MultiplyByOneDigit},
                 {QStringLiteral("Çok basamaklı sayılarla basit"), F::MultiplyManySimple},
                 {QStringLiteral("Çok basamaklı sayılarla eldeli"), F::MultiplyManyCarry}};
-    case ZundraOperation::Division:
+    case Operation::Bolme:
         return {{QStringLiteral("Temel bölme (2-3. sınıf)"), F::DivideBasic},
                 {QStringLiteral("İleri seviye bölme (3-4-5. sınıf)"), F::DivideAdvanced}};
     }
@@ -319,31 +311,20 @@ Choices<ZundraLevel> zundraLevels()
             {QStringLiteral("Zor"), ZundraLevel::Hard}};
 }
 
-ZundraOperation operationOf(ZundraFeature feature)
+Operation operationOf(ZundraFeature feature)
 {
     if (feature <= ZundraFeature::AddMixed)
-        return ZundraOperation::Addition;
+        return Operation::Toplama;
     if (feature <= ZundraFeature::SubtractBorrow)
-        return ZundraOperation::Subtraction;
+        return Operation::Cikarma;
     if (feature <= ZundraFeature::MultiplyManyCarry)
-        return ZundraOperation::Multiplication;
-    return ZundraOperation::Division;
-}
-
-QString zundraSign(ZundraOperation operation)
-{
-    switch (operation) {
-    case ZundraOperation::Addition: return QStringLiteral("+");
-    case ZundraOperation::Multiplication: return QStringLiteral("x");
-    case ZundraOperation::Subtraction:
-    case ZundraOperation::Division: break;
-    }
-    return QStringLiteral("-");
+        return Operation::Carpma;
+    return Operation::Bolme;
 }
 
 QVector<ZundraQuestion> generateZundra(ZundraFeature feature, ZundraLevel level, RandomSource& random)
 {
-    const ZundraOperation operation = operationOf(feature);
+    const Operation operation = operationOf(feature);
     QVector<ZundraQuestion> questions;
     questions.reserve(ZundraQuestionCount);
     for (int i = 0; i < ZundraQuestionCount; ++i) {

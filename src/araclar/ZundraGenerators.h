@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Choice.h"
+#include "Operation.h"
 
 #include <QString>
 #include <QVector>
 
 class RandomSource;
-
-enum class ZundraOperation { Addition, Subtraction, Multiplication, Division };
 
 enum class ZundraFeature {
     AddOneDigit,           // "Tek Basamaklı Sayılarla"
@@ -30,15 +29,12 @@ enum class ZundraFeature {
 
 enum class ZundraLevel { Easy, Medium, Hard };
 
-// The operation combo's items in order, each operation's features, the
-// question counts and the levels.
-Choices<ZundraOperation> zundraOperations();
-Choices<ZundraFeature> zundraFeatures(ZundraOperation operation);
+// Each operation's features, the question counts and the levels, in the
+// combos' order.
+Choices<ZundraFeature> zundraFeatures(Operation operation);
 Choices<int> zundraQuestionCounts();
 Choices<ZundraLevel> zundraLevels();
-ZundraOperation operationOf(ZundraFeature feature);
-// "+", "-", "x"; division shows "-" for the subtraction under the dividend.
-QString zundraSign(ZundraOperation operation);
+Operation operationOf(ZundraFeature feature);
 
 // One question: first operand (dividend), second operand (divisor) and the
 // answer the pupil must type (sum, difference, product or quotient).

@@ -94,20 +94,6 @@ QVector<ExerciseKind> buildKinds()
 
 namespace DortIslemCatalogue {
 
-const Choices<Operation>& operations()
-{
-    static const Choices<Operation> all{{QStringLiteral("Toplama"), Operation::Toplama},
-                                        {QStringLiteral("Çıkarma"), Operation::Cikarma},
-                                        {QStringLiteral("Çarpma"), Operation::Carpma},
-                                        {QStringLiteral("Bölme"), Operation::Bolme}};
-    return all;
-}
-
-QString operationName(Operation operation)
-{
-    return operations()[choiceIndex(operations(), operation)].text;
-}
-
 Choices<Layout> layouts(bool sideBySideOnly)
 {
     const Choice<Layout> side{QStringLiteral("Yan yana işlem"), Layout::SideBySide};
@@ -153,7 +139,7 @@ Choices<int> kindsOf(Operation operation)
 
 const ExerciseKind* find(const QString& operation, const QString& kind)
 {
-    const std::optional<Operation> op = choiceValue(operations(), operation);
+    const std::optional<Operation> op = choiceValue(operationChoices(), operation);
     for (const ExerciseKind& k : kinds())
         if (op && k.operation == *op && k.kind == kind)
             return &k;

@@ -35,8 +35,6 @@ enum class Spacing { Normal, Big };
 // The four-operations window's option lists: what each item shows and the value it stands for.
 namespace DortIslemCatalogue {
 
-const Choices<Operation>& operations();
-QString operationName(Operation operation);
 // Column and side by side, or side by side alone.
 Choices<Layout> layouts(bool sideBySideOnly = false);
 // Both spacings, or normal spacing alone.

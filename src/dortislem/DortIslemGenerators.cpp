@@ -6,17 +6,6 @@
 
 #include <QStringList>
 
-QString lineSign(Operation op)
-{
-    switch (op) {
-    case Operation::Toplama: return QStringLiteral("+");
-    case Operation::Cikarma: return QStringLiteral("-");
-    case Operation::Carpma: return QStringLiteral("x");
-    case Operation::Bolme: return QStringLiteral("÷");
-    }
-    return {};
-}
-
 ProblemRow& ProblemTable::row(int i)
 {
     Q_ASSERT(i >= 1 && i <= RowCount);
@@ -74,7 +63,7 @@ long long digitsValue(const Digits& digits)
 
 QString lineText(const QString& first, Operation op, const QString& second)
 {
-    return first + QLatin1Char(' ') + lineSign(op) + QLatin1Char(' ') + second + QStringLiteral(" =");
+    return first + QLatin1Char(' ') + operationSign(op) + QLatin1Char(' ') + second + QStringLiteral(" =");
 }
 
 void writeRow(ProblemRow& row, long long first, Operation op, long long second, long long result)
@@ -113,7 +102,7 @@ void hideOneNumber(ProblemRow& row, Operation op, const HiddenTexts& hidden, Ran
         row.second = hidden.second;
     else
         row.result = hidden.result;
-    row.line = row.first + QLatin1Char(' ') + lineSign(op) + QLatin1Char(' ') + row.second + QStringLiteral(" = ")
+    row.line = row.first + QLatin1Char(' ') + operationSign(op) + QLatin1Char(' ') + row.second + QStringLiteral(" = ")
         + row.result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Operation.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -9,11 +11,8 @@
 class Asker;
 class RandomSource;
 
-enum class Operation { Toplama, Cikarma, Carpma, Bolme };
 enum class Layout { Column, SideBySide };
 
-// The sign between the numbers of a one-line problem: "+", "-", "x", "÷".
-QString lineSign(Operation op);
 
 struct ProblemRow {
     QString first;

@@ -59,17 +59,6 @@ void writeRightAligned(Cell& cell, int right, int designWidth, const QString& te
     cell.left = right - cell.width;
 }
 
-QString columnSign(Operation op)
-{
-    switch (op) {
-    case Operation::Toplama: return QStringLiteral("+");
-    case Operation::Cikarma: return QStringLiteral("-");
-    case Operation::Carpma: return QStringLiteral("x");
-    case Operation::Bolme: return QStringLiteral("-");
-    }
-    return {};
-}
-
 // The cells of one slot of the column page, in the order they are added.
 enum ColumnRole { First, Second, Sign, ResultLine, Answer, Divisor, BracketVertical, BracketHorizontal };
 

@@ -53,7 +53,7 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
     boldLabel("Label9", "Boşluk", {8, 115});
     boldLabel("Label10", "Sayfa", {8, 139});
 
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 160, Cat::operations(), -1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 160, operationChoices(), -1);
     // Wide enough for "İleri seviye bölme (3-4-5. sınıf)".
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 63}, 176, {}, -1);
     ComboBox2->setMaxVisibleItems(10);

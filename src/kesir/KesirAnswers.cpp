@@ -4,13 +4,13 @@ Fraction kesirAnswer(const KesirExercise& e)
 {
     const Ratio a = valueOf(e.first), b = valueOf(e.second);
     switch (e.operation) {
-    case KesirOperation::Addition:
+    case Operation::Toplama:
         return mixedNumber(a + b);
-    case KesirOperation::Subtraction:
+    case Operation::Cikarma:
         return mixedNumber(a - b);
-    case KesirOperation::Multiplication:
+    case Operation::Carpma:
         return mixedNumber(a * b);
-    case KesirOperation::Division:
+    case Operation::Bolme:
         return mixedNumber(a / b);
     }
     return {};

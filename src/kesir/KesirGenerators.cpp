@@ -124,21 +124,6 @@ KesirExercise productOrQuotient(const KesirOptions& o, RandomSource& random)
 
 }
 
-QString operationSign(KesirOperation operation)
-{
-    switch (operation) {
-    case KesirOperation::Addition:
-        return QStringLiteral("+");
-    case KesirOperation::Subtraction:
-        return QStringLiteral("-");
-    case KesirOperation::Multiplication:
-        return QStringLiteral("x");
-    case KesirOperation::Division:
-        return QStringLiteral("÷");
-    }
-    return {};
-}
-
 std::array<QString, 6> kesirTexts(const KesirExercise& e)
 {
     QString op = operationSign(e.operation);
@@ -155,14 +140,14 @@ QVector<KesirExercise> generateKesir(const KesirOptions& options, RandomSource& 
     for (int k = 0; k < KesirExerciseCount; ++k) {
         KesirExercise e;
         switch (options.operation) {
-        case KesirOperation::Addition:
+        case Operation::Toplama:
             e = addition(options, random);
             break;
-        case KesirOperation::Subtraction:
+        case Operation::Cikarma:
             e = subtraction(options, random);
             break;
-        case KesirOperation::Multiplication:
-        case KesirOperation::Division:
+        case Operation::Carpma:
+        case Operation::Bolme:
             e = productOrQuotient(options, random);
             break;
         }

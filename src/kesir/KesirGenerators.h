@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fraction.h"
+#include "Operation.h"
 
 #include <QString>
 #include <QVector>
@@ -8,14 +9,13 @@
 
 class RandomSource;
 
-enum class KesirOperation { Addition, Subtraction, Multiplication, Division };
 // "Basit Kesir": proper fractions; "Tam Sayılı Kesir": with a whole part.
 enum class KesirKind { Proper, WithWhole };
 // How the two denominators of an addition or subtraction relate.
 enum class DenominatorRelation { Equal, Different, Multiple };
 
 struct KesirOptions {
-    KesirOperation operation = KesirOperation::Addition;
+    Operation operation = Operation::Toplama;
     KesirKind kind = KesirKind::Proper;
     // Read only for addition and subtraction.
     DenominatorRelation relation = DenominatorRelation::Equal;
@@ -25,15 +25,12 @@ struct KesirOptions {
 struct KesirExercise {
     Fraction first;
     Fraction second;
-    KesirOperation operation = KesirOperation::Addition;
+    Operation operation = Operation::Toplama;
 
     friend bool operator==(const KesirExercise&, const KesirExercise&) = default;
 };
 
 constexpr int KesirExerciseCount = 26;
-
-// "+", "-", "x" or "÷".
-QString operationSign(KesirOperation operation);
 
 // The six printed texts of an exercise, in the page's cell order: first
 // numerator, first denominator, first whole part, operator, second numerator,

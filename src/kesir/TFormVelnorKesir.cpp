@@ -7,15 +7,6 @@
 
 namespace {
 
-const Choices<KesirOperation>& operations()
-{
-    static const Choices<KesirOperation> items{{QStringLiteral("Toplama"), KesirOperation::Addition},
-                                               {QStringLiteral("Çıkarma"), KesirOperation::Subtraction},
-                                               {QStringLiteral("Çarpma"), KesirOperation::Multiplication},
-                                               {QStringLiteral("Bölme"), KesirOperation::Division}};
-    return items;
-}
-
 const Choices<KesirKind>& kinds()
 {
     static const Choices<KesirKind> items{{QStringLiteral("Basit Kesir"), KesirKind::Proper},
@@ -32,9 +23,9 @@ const Choices<DenominatorRelation>& relations()
     return items;
 }
 
-bool needsRelation(KesirOperation op)
+bool needsRelation(Operation op)
 {
-    return op == KesirOperation::Addition || op == KesirOperation::Subtraction;
+    return op == Operation::Toplama || op == Operation::Cikarma;
 }
 
 }
@@ -44,7 +35,7 @@ TFormVelnorKesir::TFormVelnorKesir()
 {
     RandomSource::process().randomize();
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 42});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {66, 38}, 124, operations(), -1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {66, 38}, 124, operationChoices(), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), {8, 65});
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {66, 61}, 124, QStringList(), -1);
     addLabel(QStringLiteral("Label5"), QStringLiteral("Payda :"), {8, 88});
@@ -70,7 +61,7 @@ void TFormVelnorKesir::ComboBox2Change()
 {
     ComboBox3->clear();
     setSheetReady(false);
-    if (needsRelation(chosen<KesirOperation>(ComboBox1).value_or(KesirOperation::Multiplication))) {
+    if (needsRelation(chosen<Operation>(ComboBox1).value_or(Operation::Carpma))) {
         fillChoices(ComboBox3, relations(), -1);
         generateButton()->setEnabled(false);
         ComboBox3->setEnabled(true);
@@ -87,7 +78,7 @@ void TFormVelnorKesir::ComboBox3Change()
 
 std::optional<KesirOptions> TFormVelnorKesir::options() const
 {
-    const auto op = chosen<KesirOperation>(ComboBox1);
+    const auto op = chosen<Operation>(ComboBox1);
     const auto kind = chosen<KesirKind>(ComboBox2);
     if (!op || !kind)
         return std::nullopt;
@@ -110,7 +101,5 @@ void TFormVelnorKesir::ButtonHazirlaClick()
 
 std::optional<Page> TFormVelnorKesir::answerKey(const QString& pageName)
 {
-    if (!exercises_ || pageName != sheet().name())
-        return std::nullopt;
-    return kesirKey(sheet(), *exercises_);
+    return keyFor(pageName, exercises_, kesirKey);
 }

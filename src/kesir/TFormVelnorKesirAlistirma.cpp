@@ -78,7 +78,5 @@ void TFormVelnorKesirAlistirma::ButtonHazirlaClick()
 
 std::optional<Page> TFormVelnorKesirAlistirma::answerKey(const QString& pageName)
 {
-    if (!rows_ || pageName != sheet().name())
-        return std::nullopt;
-    return alistirmaKey(sheet(), *rows_);
+    return keyFor(pageName, rows_, alistirmaKey);
 }

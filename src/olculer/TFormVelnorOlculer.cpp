@@ -111,7 +111,5 @@ void TFormVelnorOlculer::ButtonHazirlaClick()
 
 std::optional<Page> TFormVelnorOlculer::answerKey(const QString& pageName)
 {
-    if (!table_ || pageName != sheet().name())
-        return std::nullopt;
-    return olculerKey(sheet(), *table_);
+    return keyFor(pageName, table_, olculerKey);
 }

@@ -48,7 +48,5 @@ void TFormVelnorSaat::ButtonHazirlaClick()
 
 std::optional<Page> TFormVelnorSaat::answerKey(const QString& pageName)
 {
-    if (!times_ || pageName != sheet().name())
-        return std::nullopt;
-    return saatKey(sheet(), *times_);
+    return keyFor(pageName, times_, saatKey);
 }

@@ -68,7 +68,5 @@ void TFormVelnorOndalik::ButtonHazirlaClick()
 
 std::optional<Page> TFormVelnorOndalik::answerKey(const QString& pageName)
 {
-    if (!table_ || pageName != sheet().name())
-        return std::nullopt;
-    return ondalikKey(sheet(), *table_);
+    return keyFor(pageName, table_, ondalikKey);
 }

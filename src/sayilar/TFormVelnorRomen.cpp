@@ -29,7 +29,5 @@ void TFormVelnorRomen::ButtonHazirlaClick()
 
 std::optional<Page> TFormVelnorRomen::answerKey(const QString& pageName)
 {
-    if (pageName != sheet().name() || !problems_)
-        return std::nullopt;
-    return romenKey(sheet(), *problems_);
+    return keyFor(pageName, problems_, romenKey);
 }

@@ -89,7 +89,5 @@ void TFormVelnorSayilar::ButtonHazirlaClick()
 
 std::optional<Page> TFormVelnorSayilar::answerKey(const QString& pageName)
 {
-    if (!table_ || pageName != sheet().name())
-        return std::nullopt;
-    return sayilarKey(sheet(), *table_);
+    return keyFor(pageName, table_, sayilarKey);
 }

@@ -16,7 +16,7 @@ const QString W = QStringLiteral("Zundra");
 
 QString control(const char* name) { return W + QLatin1Char('.') + QString::fromLatin1(name); }
 
-ZundraFeature featureNamed(ZundraOperation operation, const QString& text)
+ZundraFeature featureNamed(Operation operation, const QString& text)
 {
     for (const Choice<ZundraFeature>& c : zundraFeatures(operation))
         if (c.text == text)
@@ -24,9 +24,9 @@ ZundraFeature featureNamed(ZundraOperation operation, const QString& text)
     qFatal("no feature %s", qPrintable(text));
 }
 
-ZundraOperation operationNamed(const QString& text)
+Operation operationNamed(const QString& text)
 {
-    for (const auto& [name, operation] : zundraOperations())
+    for (const auto& [name, operation] : operationChoices())
         if (name == text)
             return operation;
     qFatal("no operation %s", qPrintable(text));
@@ -147,7 +147,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, points);
         ZundraGame game;
-        game.start(ZundraOperation::Addition, QVector<ZundraQuestion>(50, {2, 3, 5}));
+        game.start(Operation::Toplama, QVector<ZundraQuestion>(50, {2, 3, 5}));
         for (int i = 0; i < ticks; ++i)
             game.tick();
         QVERIFY(!game.answer(QStringLiteral("5"), 10));
@@ -162,7 +162,7 @@ private slots:
     void judgingIsAnExactTextComparison()
     {
         ZundraGame game;
-        game.start(ZundraOperation::Addition, QVector<ZundraQuestion>(50, {3, 4, 7}));
+        game.start(Operation::Toplama, QVector<ZundraQuestion>(50, {3, 4, 7}));
         for (const char* typed : {"07", "7 ", " 7", "+7", "٧", "7.0"})
             game.answer(QString::fromUtf8(typed), 50);
         QCOMPARE(game.wrong(), 6);
@@ -182,7 +182,7 @@ private slots:
         ZundraGame game;
         game.tick();
         QCOMPARE(game.cells()[QStringLiteral("LabelZaman")].text, QStringLiteral("0"));
-        game.start(ZundraOperation::Division, QVector<ZundraQuestion>(50, {12, 3, 4}));
+        game.start(Operation::Bolme, QVector<ZundraQuestion>(50, {12, 3, 4}));
         QStringList shown;
         for (int i = 0; i < 63; ++i) {
             game.tick();
@@ -199,7 +199,7 @@ private slots:
     void fewerQuestionsChosenEndsAtTheNextAnswer()
     {
         ZundraGame game;
-        game.start(ZundraOperation::Addition, QVector<ZundraQuestion>(50, {1, 1, 2}));
+        game.start(Operation::Toplama, QVector<ZundraQuestion>(50, {1, 1, 2}));
         for (int i = 0; i < 11; ++i)
             QVERIFY(!game.answer(QStringLiteral("2"), 20));
         QCOMPARE(game.questionNumber(), 12);

@@ -59,7 +59,7 @@ struct Context {
     Layout layout = Layout::Column;
     Answers answers;
 
-    QString key() const { return DortIslemCatalogue::operationName(kind->operation) + QLatin1Char('/') + kind->kind; }
+    QString key() const { return operationName(kind->operation) + QLatin1Char('/') + kind->kind; }
 };
 
 // Full values of one row; for a missing-operand row the hidden one is worked
@@ -75,7 +75,7 @@ inline QString parseRow(const Context& ctx, const ProblemRow& row, Values& v)
     if (row.line.isEmpty() || row.result.isEmpty())
         return QStringLiteral("row not filled");
     const Operation op = ctx.kind->operation;
-    const QString sign = lineSign(op);
+    const QString sign = operationSign(op);
     auto num = [](const QString& t) { return t.toLongLong(); };
 
     if (ctx.kind->kind == QStringLiteral("İkiden fazla sayı ile")) {

@@ -46,7 +46,7 @@ private slots:
         const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
         QCOMPARE(kinds.size(), 25);
         for (int i = 0; i < kinds.size(); ++i)
-            QTest::addRow("%s / %s", qPrintable(DortIslemCatalogue::operationName(kinds[i].operation)), qPrintable(kinds[i].kind)) << i;
+            QTest::addRow("%s / %s", qPrintable(operationName(kinds[i].operation)), qPrintable(kinds[i].kind)) << i;
     }
     void everyReachableSettingGivesAFullSheet()
     {
@@ -59,7 +59,7 @@ private slots:
             for (Layout layout : layouts) {
                 for (std::uint32_t seed = 1; seed <= 4; ++seed) {
                     SameAnswer asker(seed % 2 == 0);
-                    const RuleRequest request{DortIslemCatalogue::operationName(kind.operation), kind.kind, s1, s2,
+                    const RuleRequest request{operationName(kind.operation), kind.kind, s1, s2,
                                               layout};
                     const ProblemTable t = runRule(request, seed, asker);
                     QCOMPARE(t.lineWidth.has_value(), !kind.sideBySideOnly);

@@ -306,7 +306,7 @@ private slots:
         QTest::addColumn<int>("index");
         const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
         for (int i = 0; i < kinds.size(); ++i)
-            QTest::addRow("%s / %s", qPrintable(DortIslemCatalogue::operationName(kinds[i].operation)),
+            QTest::addRow("%s / %s", qPrintable(operationName(kinds[i].operation)),
                           qPrintable(kinds[i].kind))
                 << i;
     }
@@ -316,7 +316,7 @@ private slots:
         const ExerciseKind& kind = DortIslemCatalogue::kinds()[index];
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("yanyana.tsv"));
-        QStringList args{"--seed", "7", "choose", Window + ".ComboBox1", DortIslemCatalogue::operationName(kind.operation),
+        QStringList args{"--seed", "7", "choose", Window + ".ComboBox1", operationName(kind.operation),
                          "choose", Window + ".ComboBox2", kind.kind};
         if (!kind.sideBySideOnly)
             args << "choose" << Window + ".ComboBox6" << "Yan yana işlem";

@@ -16,10 +16,10 @@ namespace KesirRules {
 inline QVector<KesirOptions> everyKesirOptions()
 {
     QVector<KesirOptions> all;
-    for (KesirOperation op : {KesirOperation::Addition, KesirOperation::Subtraction, KesirOperation::Multiplication,
-                              KesirOperation::Division})
+    for (Operation op : {Operation::Toplama, Operation::Cikarma, Operation::Carpma,
+                              Operation::Bolme})
         for (KesirKind kind : {KesirKind::Proper, KesirKind::WithWhole}) {
-            if (op == KesirOperation::Multiplication || op == KesirOperation::Division) {
+            if (op == Operation::Carpma || op == Operation::Bolme) {
                 all.append({op, kind, DenominatorRelation::Equal});
                 continue;
             }
@@ -36,7 +36,7 @@ inline QString describe(const KesirOptions& o)
     static const char* const relations[] = {"equal", "different", "multiple"};
     QString s = QStringLiteral("%1 %2").arg(QLatin1String(ops[int(o.operation)]),
                                            o.kind == KesirKind::Proper ? QStringLiteral("proper") : QStringLiteral("whole"));
-    if (o.operation == KesirOperation::Addition || o.operation == KesirOperation::Subtraction)
+    if (o.operation == Operation::Toplama || o.operation == Operation::Cikarma)
         s += QLatin1Char(' ') + QLatin1String(relations[int(o.relation)]);
     return s;
 }
@@ -51,8 +51,8 @@ inline DrawSpan kesirRowDraws(const KesirOptions& o)
 {
     const int wholes = o.kind == KesirKind::WithWhole ? 2 : 0;
     switch (o.operation) {
-    case KesirOperation::Multiplication:
-    case KesirOperation::Division:
+    case Operation::Carpma:
+    case Operation::Bolme:
         return {4 + wholes, 4 + wholes};
     default:
         break;
@@ -77,8 +77,8 @@ inline QString kesirFault(const KesirOptions& o, const KesirExercise& e)
     const QString at = QStringLiteral("%1 %2/%3 op %4 %5/%6: ").arg(w1).arg(n1).arg(d1).arg(w2).arg(n2).arg(d2);
     if (e.operation != o.operation)
         return at + QStringLiteral("wrong operation");
-    const bool subtraction = o.operation == KesirOperation::Subtraction;
-    const bool additive = subtraction || o.operation == KesirOperation::Addition;
+    const bool subtraction = o.operation == Operation::Cikarma;
+    const bool additive = subtraction || o.operation == Operation::Toplama;
     if (o.kind == KesirKind::Proper && (w1 != 0 || w2 != 0))
         return at + QStringLiteral("whole part on a proper-fraction sheet");
     if (w1 < 0 || w1 > 4 || w2 < 0 || w2 > 4)

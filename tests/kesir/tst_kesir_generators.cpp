@@ -13,7 +13,7 @@ namespace {
 using Texts6 = std::array<QString, 6>;
 using Texts4 = std::array<QString, 4>;
 
-KesirOptions ops(KesirOperation op, KesirKind kind, DenominatorRelation r = DenominatorRelation::Equal)
+KesirOptions ops(Operation op, KesirKind kind, DenominatorRelation r = DenominatorRelation::Equal)
 {
     return {op, kind, r};
 }
@@ -46,7 +46,7 @@ private slots:
         QTest::addColumn<KesirOptions>("options");
         QTest::addColumn<int>("row");
         QTest::addColumn<Texts6>("texts");
-        const auto add = KesirOperation::Addition, sub = KesirOperation::Subtraction;
+        const auto add = Operation::Toplama, sub = Operation::Cikarma;
         // draws 6 2 4 | 3 1 3: D = 8, N = 3, 5; D = 5, N = 2, 4.
         QTest::newRow("seed 1 add proper equal, row 1")
             << 1u << ops(add, KesirKind::Proper) << 1 << Texts6{"3", "8", "", "+", "5", "8"};
@@ -69,7 +69,7 @@ private slots:
             << 6u << ops(add, KesirKind::Proper, DenominatorRelation::Multiple) << 1
             << Texts6{"14", "16", "", "+", "3", "4"};
         // W 2, 2; D 0+2, 1+2; N 0+1, 0+1.
-        QTest::newRow("seed 2 div whole") << 2u << ops(KesirOperation::Division, KesirKind::WithWhole) << 1
+        QTest::newRow("seed 2 div whole") << 2u << ops(Operation::Bolme, KesirKind::WithWhole) << 1
                                           << Texts6{"1", "2", "2", "÷ 2", "1", "3"};
     }
     void operationRowsFromHandDraws()
@@ -170,7 +170,7 @@ private slots:
     void rareRowsShowUp()
     {
         using Exercise = std::function<bool(const KesirExercise&)>;
-        const auto sub = KesirOperation::Subtraction, add = KesirOperation::Addition;
+        const auto sub = Operation::Cikarma, add = Operation::Toplama;
         const struct {
             const char* name;
             KesirOptions options;
@@ -267,7 +267,7 @@ private slots:
         };
         const QSet<int> multiples2to5{2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 16, 20};
         const QSet<int> multiples3to5{3, 4, 5, 6, 8, 9, 10, 12, 15, 16, 20};
-        const auto add = KesirOperation::Addition, sub = KesirOperation::Subtraction;
+        const auto add = Operation::Toplama, sub = Operation::Cikarma;
         const auto different = DenominatorRelation::Different, multiple = DenominatorRelation::Multiple;
         const struct {
             const char* name;
@@ -286,9 +286,9 @@ private slots:
             {"sub whole equal W", ops(sub, KesirKind::WithWhole), wholes, range(0, 4)},
             {"sub proper different D", ops(sub, KesirKind::Proper, different), denominators, multiples3to5},
             {"sub whole multiple D", ops(sub, KesirKind::WithWhole, multiple), denominators, multiples3to5},
-            {"mul proper D", ops(KesirOperation::Multiplication, KesirKind::Proper), denominators, range(2, 6)},
-            {"div whole D", ops(KesirOperation::Division, KesirKind::WithWhole), denominators, range(2, 6)},
-            {"div whole W", ops(KesirOperation::Division, KesirKind::WithWhole), wholes, range(0, 4)},
+            {"mul proper D", ops(Operation::Carpma, KesirKind::Proper), denominators, range(2, 6)},
+            {"div whole D", ops(Operation::Bolme, KesirKind::WithWhole), denominators, range(2, 6)},
+            {"div whole W", ops(Operation::Bolme, KesirKind::WithWhole), wholes, range(0, 4)},
             {"add proper equal N", ops(add, KesirKind::Proper),
              [](const KesirExercise& e) { return QList<int>{e.first.numerator, e.second.numerator}; }, range(1, 8)},
         };

@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(AlistirmaRow)
 
 namespace {
 
-using Op = KesirOperation;
+using Op = Operation;
 using Task = AlistirmaTask;
 
 QString text(const Fraction& f)
@@ -46,24 +46,24 @@ private slots:
         const auto row = [](const char* name, Fraction a, Op op, Fraction b, Fraction answer) {
             QTest::newRow(name) << KesirExercise{a, b, op} << answer;
         };
-        row("1/4 + 1/4 reduces", {0, 1, 4}, Op::Addition, {0, 1, 4}, {0, 1, 2});
-        row("1/2 + 1/3", {0, 1, 2}, Op::Addition, {0, 1, 3}, {0, 5, 6});
-        row("3/4 + 1/4 is 1, not 4/4 or 1/1", {0, 3, 4}, Op::Addition, {0, 1, 4}, {1, 0, 1});
-        row("2/3 + 2/3 improper to mixed", {0, 2, 3}, Op::Addition, {0, 2, 3}, {1, 1, 3});
-        row("2 1/2 + 3 1/2 is a whole number", {2, 1, 2}, Op::Addition, {3, 1, 2}, {6, 0, 1});
-        row("4 5/6 + 4 5/6 carries", {4, 5, 6}, Op::Addition, {4, 5, 6}, {9, 2, 3});
-        row("3/4 - 3/4 is 0", {0, 3, 4}, Op::Subtraction, {0, 3, 4}, {0, 0, 1});
-        row("5/6 - 1/3", {0, 5, 6}, Op::Subtraction, {0, 1, 3}, {0, 1, 2});
-        row("3 1/4 - 1 3/4 borrows", {3, 1, 4}, Op::Subtraction, {1, 3, 4}, {1, 1, 2});
-        row("4/4 - 1/2, the whole as a fraction", {0, 4, 4}, Op::Subtraction, {0, 1, 2}, {0, 1, 2});
-        row("2/3 x 3/4", {0, 2, 3}, Op::Multiplication, {0, 3, 4}, {0, 1, 2});
-        row("4 5/6 x 4 5/6", {4, 5, 6}, Op::Multiplication, {4, 5, 6}, {23, 13, 36});
-        row("4/4 x 3/3 is 1", {0, 4, 4}, Op::Multiplication, {0, 3, 3}, {1, 0, 1});
-        row("1/5 ÷ 4 5/6, a three-digit denominator", {0, 1, 5}, Op::Division, {4, 5, 6}, {0, 6, 145});
-        row("4 5/6 ÷ 1/6", {4, 5, 6}, Op::Division, {0, 1, 6}, {29, 0, 1});
-        row("3/4 ÷ 3/4", {0, 3, 4}, Op::Division, {0, 3, 4}, {1, 0, 1});
-        row("1/2 ÷ 2/3", {0, 1, 2}, Op::Division, {0, 2, 3}, {0, 3, 4});
-        row("2 1/3 ÷ 1 1/2", {2, 1, 3}, Op::Division, {1, 1, 2}, {1, 5, 9});
+        row("1/4 + 1/4 reduces", {0, 1, 4}, Op::Toplama, {0, 1, 4}, {0, 1, 2});
+        row("1/2 + 1/3", {0, 1, 2}, Op::Toplama, {0, 1, 3}, {0, 5, 6});
+        row("3/4 + 1/4 is 1, not 4/4 or 1/1", {0, 3, 4}, Op::Toplama, {0, 1, 4}, {1, 0, 1});
+        row("2/3 + 2/3 improper to mixed", {0, 2, 3}, Op::Toplama, {0, 2, 3}, {1, 1, 3});
+        row("2 1/2 + 3 1/2 is a whole number", {2, 1, 2}, Op::Toplama, {3, 1, 2}, {6, 0, 1});
+        row("4 5/6 + 4 5/6 carries", {4, 5, 6}, Op::Toplama, {4, 5, 6}, {9, 2, 3});
+        row("3/4 - 3/4 is 0", {0, 3, 4}, Op::Cikarma, {0, 3, 4}, {0, 0, 1});
+        row("5/6 - 1/3", {0, 5, 6}, Op::Cikarma, {0, 1, 3}, {0, 1, 2});
+        row("3 1/4 - 1 3/4 borrows", {3, 1, 4}, Op::Cikarma, {1, 3, 4}, {1, 1, 2});
+        row("4/4 - 1/2, the whole as a fraction", {0, 4, 4}, Op::Cikarma, {0, 1, 2}, {0, 1, 2});
+        row("2/3 x 3/4", {0, 2, 3}, Op::Carpma, {0, 3, 4}, {0, 1, 2});
+        row("4 5/6 x 4 5/6", {4, 5, 6}, Op::Carpma, {4, 5, 6}, {23, 13, 36});
+        row("4/4 x 3/3 is 1", {0, 4, 4}, Op::Carpma, {0, 3, 3}, {1, 0, 1});
+        row("1/5 ÷ 4 5/6, a three-digit denominator", {0, 1, 5}, Op::Bolme, {4, 5, 6}, {0, 6, 145});
+        row("4 5/6 ÷ 1/6", {4, 5, 6}, Op::Bolme, {0, 1, 6}, {29, 0, 1});
+        row("3/4 ÷ 3/4", {0, 3, 4}, Op::Bolme, {0, 3, 4}, {1, 0, 1});
+        row("1/2 ÷ 2/3", {0, 1, 2}, Op::Bolme, {0, 2, 3}, {0, 3, 4});
+        row("2 1/3 ÷ 1 1/2", {2, 1, 3}, Op::Bolme, {1, 1, 2}, {1, 5, 9});
     }
     void operationAnswers()
     {
@@ -136,10 +136,10 @@ private slots:
     void operationKeyPage()
     {
         Page sheet = kesirPage();
-        QVector<KesirExercise> exercises(26, KesirExercise{{0, 1, 4}, {0, 1, 4}, Op::Addition});
-        exercises[1] = {{4, 5, 6}, {4, 5, 6}, Op::Multiplication}; // 23 13/36, right column
-        exercises[2] = {{0, 3, 4}, {0, 1, 4}, Op::Addition};       // 1
-        exercises[25] = {{0, 1, 5}, {4, 5, 6}, Op::Division};      // 6/145
+        QVector<KesirExercise> exercises(26, KesirExercise{{0, 1, 4}, {0, 1, 4}, Op::Toplama});
+        exercises[1] = {{4, 5, 6}, {4, 5, 6}, Op::Carpma}; // 23 13/36, right column
+        exercises[2] = {{0, 3, 4}, {0, 1, 4}, Op::Toplama};       // 1
+        exercises[25] = {{0, 1, 5}, {4, 5, 6}, Op::Bolme};      // 6/145
         writeKesir(sheet, exercises);
         const Page key = kesirKey(sheet, exercises);
         QCOMPARE(key.name(), QStringLiteral("QuickRep1.key"));
@@ -243,7 +243,7 @@ private slots:
         for (int sheet = 1; sheet <= 2; ++sheet) {
             RandomSource expected = RandomSource::process();
             QVERIFY(user.click("ButtonKesirHazirla"));
-            const QVector<KesirExercise> rule = generateKesir({Op::Division, KesirKind::WithWhole}, expected);
+            const QVector<KesirExercise> rule = generateKesir({Op::Bolme, KesirKind::WithWhole}, expected);
             const std::optional<Page> key = w.answerKey(QStringLiteral("QuickRep1"));
             QVERIFY(key);
             const Page expectedKey = kesirKey(w.sheet(), rule);

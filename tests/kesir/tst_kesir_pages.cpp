@@ -84,7 +84,7 @@ private slots:
 
         QVector<KesirExercise> exercises(26);
         for (int k = 0; k < 26; ++k)
-            exercises[k] = {{k % 5, 1, 2 + k}, {0, 3, 4}, KesirOperation::Subtraction};
+            exercises[k] = {{k % 5, 1, 2 + k}, {0, 3, 4}, Operation::Cikarma};
         exercises[25].second.whole = 2;
         writeKesir(page, exercises);
         const auto texts = [&](int k) {
@@ -223,7 +223,7 @@ private slots:
     void renderedOperationPage()
     {
         Page page = kesirPage();
-        writeKesir(page, QVector<KesirExercise>(26, KesirExercise{{3, 12, 16}, {4, 7, 9}, KesirOperation::Multiplication}));
+        writeKesir(page, QVector<KesirExercise>(26, KesirExercise{{3, 12, 16}, {4, 7, 9}, Operation::Carpma}));
         const QImage image = renderPageImage(page);
         for (int k : {1, 2, 25, 26}) {
             for (int role = 0; role < 7; ++role) {

@@ -109,11 +109,11 @@ private slots:
         QVERIFY(user.type("Edit1", "  "));
         QVERIFY(user.type("Edit2", "bugün"));
         for (const auto& [item, options] :
-             {std::pair{"Bölme", KesirOptions{KesirOperation::Division, KesirKind::WithWhole}},
-              std::pair{"Çıkarma", KesirOptions{KesirOperation::Subtraction, KesirKind::WithWhole, DenominatorRelation::Multiple}}}) {
+             {std::pair{"Bölme", KesirOptions{Operation::Bolme, KesirKind::WithWhole}},
+              std::pair{"Çıkarma", KesirOptions{Operation::Cikarma, KesirKind::WithWhole, DenominatorRelation::Multiple}}}) {
             QVERIFY(user.choose("ComboBox1", QString::fromUtf8(item)));
             QVERIFY(user.choose("ComboBox2", "Tam Sayılı Kesir"));
-            if (options.operation == KesirOperation::Subtraction)
+            if (options.operation == Operation::Cikarma)
                 QVERIFY(user.choose("ComboBox3", "Paydaları Birbirinin Katı"));
             RandomSource expected = RandomSource::process();
             QVERIFY(user.click("ButtonKesirHazirla"));

@@ -30,29 +30,29 @@ int pow10(int k) { return k == 0 ? 1 : 10 * pow10(k - 1); }
 
 // What the feature promises of one question, written from the game's rules
 // and independently of the generator; an empty text when it holds.
-QString ruleBreak(const QString& feature, ZundraOperation operation, int level, int a, int b, int answer)
+QString ruleBreak(const QString& feature, Operation operation, int level, int a, int b, int answer)
 {
     auto by = [level](int easy, int medium, int hard) { return level == 0 ? easy : level == 1 ? medium : hard; };
     switch (operation) {
-    case ZundraOperation::Addition:
+    case Operation::Toplama:
         if (answer != a + b)
             return QStringLiteral("not the sum");
         break;
-    case ZundraOperation::Subtraction:
+    case Operation::Cikarma:
         if (answer != a - b || answer < 0)
             return QStringLiteral("negative or wrong difference");
         break;
-    case ZundraOperation::Multiplication:
+    case Operation::Carpma:
         if (answer != a * b)
             return QStringLiteral("not the product");
         break;
-    case ZundraOperation::Division:
+    case Operation::Bolme:
         if (b < 2 || answer != a / b)
             return QStringLiteral("not the quotient");
         break;
     }
     const bool ok = [&] {
-        if (operation == ZundraOperation::Addition) {
+        if (operation == Operation::Toplama) {
             if (feature == QStringLiteral("Tek Basamaklı Sayılarla"))
                 return in(a, level == 2 ? 0 : 1, by(5, 9, 9)) && in(b, level == 2 ? 0 : 1, by(5, 9, 9));
             if (feature == QStringLiteral("Eldesiz Toplama")) {
@@ -67,7 +67,7 @@ QString ruleBreak(const QString& feature, ZundraOperation operation, int level, 
                 return in(a, 11, 99) && a % 10 != 0 && in(b, 0, 9) && in(a % 10 + b, 10, 18);
             return in(b, 1, a) && a < pow10(by(2, 3, 5));
         }
-        if (operation == ZundraOperation::Subtraction) {
+        if (operation == Operation::Cikarma) {
             if (feature == QStringLiteral("Tek Basamaklı Sayılarla"))
                 return level == 0 ? in(a, 2, 5) && in(b, 1, a) : level == 1 ? in(a, 1, 9) && in(b, 1, a) : in(a, 0, 9) && in(b, 0, a);
             if (feature == QStringLiteral("20'den küçük sayılar ile"))
@@ -81,7 +81,7 @@ QString ruleBreak(const QString& feature, ZundraOperation operation, int level, 
             }
             return in(b, 1, a) && a < pow10(by(2, 3, 4));
         }
-        if (operation == ZundraOperation::Multiplication) {
+        if (operation == Operation::Carpma) {
             if (feature == QStringLiteral("Tek Basamaklı Sayılarla"))
                 return in(a, 2, by(4, 6, 9)) && in(b, 2, by(4, 6, 9));
             if (feature == QStringLiteral("Çarpım tablosu"))
@@ -128,7 +128,7 @@ private slots:
         int games = 0;
         for (const QString& operation : user.items(QStringLiteral("ComboBox1"))) {
             QVERIFY(user.choose(QStringLiteral("ComboBox1"), operation));
-            const ZundraOperation op = zundraOperations()[user.items(QStringLiteral("ComboBox1")).indexOf(operation)].value;
+            const Operation op = operationChoices()[user.items(QStringLiteral("ComboBox1")).indexOf(operation)].value;
             for (const QString& feature : user.items(QStringLiteral("ComboBox2"))) {
                 QVERIFY(user.choose(QStringLiteral("ComboBox2"), feature));
                 const QStringList levels = user.items(QStringLiteral("ComboBox4"));

@@ -174,7 +174,7 @@ private:
         const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
         QCOMPARE(kinds.size(), 25);
         for (int i = 0; i < kinds.size(); ++i)
-            QTest::addRow("%s / %s", qPrintable(DortIslemCatalogue::operationName(kinds[i].operation)),
+            QTest::addRow("%s / %s", qPrintable(operationName(kinds[i].operation)),
                           qPrintable(kinds[i].kind))
                 << i;
     }
@@ -250,7 +250,7 @@ private slots:
         RandomSource::process().seed(Sweep::seedAt(index));
         TFormVelnorAltAltaTamSayfa w;
         Sweep::User user(w);
-        QVERIFY(user.choose(QStringLiteral("ComboBox1"), DortIslemCatalogue::operationName(kind.operation)));
+        QVERIFY(user.choose(QStringLiteral("ComboBox1"), operationName(kind.operation)));
         QVERIFY(user.choose(QStringLiteral("ComboBox2"), kind.kind));
 
         int sheets = 0;

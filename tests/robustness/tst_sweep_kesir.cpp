@@ -25,10 +25,10 @@ constexpr long long MaxSheetDraws = 26 * 14;
 // What the items name, written out here apart from the windows' own lists.
 KesirOptions kesirOptionsNamed(const QString& operation, const QString& kind, const QString& relation)
 {
-    static const QHash<QString, KesirOperation> operations{{"Toplama", KesirOperation::Addition},
-                                                           {"Çıkarma", KesirOperation::Subtraction},
-                                                           {"Çarpma", KesirOperation::Multiplication},
-                                                           {"Bölme", KesirOperation::Division}};
+    static const QHash<QString, Operation> operations{{"Toplama", Operation::Toplama},
+                                                           {"Çıkarma", Operation::Cikarma},
+                                                           {"Çarpma", Operation::Carpma},
+                                                           {"Bölme", Operation::Bolme}};
     static const QHash<QString, DenominatorRelation> relations{{"Paydaları Eşit", DenominatorRelation::Equal},
                                                                {"Paydaları Farklı", DenominatorRelation::Different},
                                                                {"Paydaları Birbirinin Katı", DenominatorRelation::Multiple}};
@@ -121,10 +121,10 @@ QString operationKeyFault(const KesirExercise& e, const KeyFraction& a)
     const Q result = valueQ(f), first = valueQ(e.first), second = valueQ(e.second);
     Q back;
     switch (e.operation) {
-    case KesirOperation::Addition: back = result + Q{-second.n, second.d}; break;
-    case KesirOperation::Subtraction: back = result + second; break;
-    case KesirOperation::Multiplication: back = result / second; break;
-    case KesirOperation::Division: back = result * second; break;
+    case Operation::Toplama: back = result + Q{-second.n, second.d}; break;
+    case Operation::Cikarma: back = result + second; break;
+    case Operation::Carpma: back = result / second; break;
+    case Operation::Bolme: back = result * second; break;
     }
     return back == first ? QString() : QStringLiteral("result %1 %2/%3 does not give the first fraction back").arg(f.whole).arg(f.numerator).arg(f.denominator);
 }

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 // The frame steps every worksheet window shares: creation, activation,
 // the footer after generating, "Bak" and "Yazdır".
@@ -86,6 +87,15 @@ public:
 
 protected:
     void finishGeneration(bool accepted) { WorksheetWindow::finishGeneration(accepted, {page_.get()}); }
+    // The key of the page's sheet, made by `make` from what drew the sheet;
+    // none for another page or before a sheet is drawn.
+    template <typename Drawn, typename MakeKey>
+    std::optional<Page> keyFor(const QString& pageName, const std::optional<Drawn>& drawn, MakeKey make)
+    {
+        if (!drawn || pageName != page_->name())
+            return std::nullopt;
+        return make(*page_, *drawn);
+    }
 
 private:
     std::unique_ptr<Page> page_;
