@@ -1,8 +1,8 @@
 #include "DortIslemCatalogue.h"
 #include "DortIslemPages.h"
+#include "ModelSupport.h"
 #include "PageInk.h"
 #include "PageRenderer.h"
-#include "TestSupport.h"
 
 #include <QImage>
 #include <QSet>

@@ -3,9 +3,9 @@
 #include "KesirFixtures.h"
 #include "KesirPage.h"
 #include "KesirRules.h"
+#include "ModelSupport.h"
 #include "PageRenderer.h"
 #include "RandomSource.h"
-#include "TestSupport.h"
 
 #include <QImage>
 #include <QTest>

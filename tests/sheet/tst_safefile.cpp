@@ -1,5 +1,5 @@
+#include "ModelSupport.h"
 #include "SafeFile.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
