@@ -229,9 +229,47 @@ private slots:
         refusing.refuseAt = 2;
         QVERIFY(!makeClassSet(refusing, {pupils, {}, true}));
         QCOMPARE(refusing.generations, 2);
+        // A generation that gives up before its last step leaves the buttons
+        // as the sheet before left them; the set still stops.
+        SampleWindow quiet;
+        quiet.quietRefuseAt = 2;
+        QVERIFY(!makeClassSet(quiet, {pupils, {}, false}));
+        QCOMPARE(quiet.generations, 2);
         // Without keys the set is the sheets alone.
         SampleWindow plain(false);
         QCOMPARE(makeClassSet(plain, {pupils, {}, true})->pages, 3);
+    }
+
+    void aSetAsksItsQuestionsOnce()
+    {
+        ScriptedSeams seams;
+        seams.dialogs.queueYes();
+        seams.dialogs.queueNo();
+        SampleWindow w;
+        w.question = QStringLiteral("Bölmede kalan olsun mu?");
+        const std::optional<ClassSetPdf> set = makeClassSet(w, {Numbered, "4-B", true});
+        QVERIFY(set);
+        QCOMPARE(seams.dialogs.log, QStringList{"question: Bölmede kalan olsun mu? -> yes"});
+        const QStringList texts = pageTexts(set->pdf, set->pages);
+        if (texts.isEmpty())
+            QSKIP("pdftotext is not installed");
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(texts[k].contains(QStringLiteral("sheet %1 yes").arg(k + 1)), qPrintable(texts[k]));
+        // Outside a set every generation asks again.
+        w.generateButton()->click();
+        QCOMPARE(seams.dialogs.log.last(), QStringLiteral("question: Bölmede kalan olsun mu? -> no"));
+    }
+
+    void aFourOperationsSetAsksOnce()
+    {
+        ScriptedSeams seams;
+        TFormVelnorAltAltaTamSayfa w;
+        TestUser user(w);
+        QVERIFY(user.choose("ComboBox1", "Bölme") && user.choose("ComboBox2", "Temel bölme (2-3. sınıf)"));
+        seams.dialogs.queueNo();
+        QVERIFY(makeClassSet(w, {Numbered, {}, false}));
+        QCOMPARE(seams.dialogs.log.filter("question:").size(), 1);
+        QCOMPARE(seams.dialogs.pending(), std::size_t(0));
     }
 
     void theButtonFollowsYeniHazirla()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerKey.h"
+#include "Dialogs.h"
 #include "PageFrame.h"
 #include "WorksheetWindow.h"
 
@@ -40,7 +41,13 @@ public:
     void ButtonHazirlaClick() override
     {
         ++generations;
-        sheet().cell(QStringLiteral("QRRichText1")).text = QStringLiteral("sheet %1").arg(generations);
+        QString text = QStringLiteral("sheet %1").arg(generations);
+        if (!question.isEmpty())
+            text += Dialogs::current().question(question) ? QStringLiteral(" yes") : QStringLiteral(" no");
+        sheet().cell(QStringLiteral("QRRichText1")).text = text;
+        // Refused before the last step: the buttons stay as the sheet before left them.
+        if (generations == quietRefuseAt)
+            return;
         finishGeneration(accept && generations != refuseAt);
     }
 
@@ -58,5 +65,8 @@ public:
     bool accept = true;
     // The generation that is refused, counted from 1; 0 for none.
     int refuseAt = 0;
+    int quietRefuseAt = 0;
+    // Asked by every generation when not empty.
+    QString question;
     int generations = 0;
 };

@@ -1,5 +1,6 @@
 #include "ClassSet.h"
 
+#include "AnswersOnce.h"
 #include "Errors.h"
 #include "PagePack.h"
 #include "PdfBook.h"
@@ -26,9 +27,14 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
             throw VelnorError(QStringLiteral("Sınıf seti hazırlanamadı: sayfa çizilemedi."));
     };
 
+    AnswersOnce answers(Dialogs::current());
+    const ScopedDialogs askingOnce(answers);
+    bool first = true;
     for (const Pupil& pupil : order.pupils) {
-        window.generateForClassSet();
-        if (!window.previewButton()->isEnabled())
+        if (!first)
+            answers.startReplay();
+        first = false;
+        if (!window.makeSheetForClassSet())
             return std::nullopt;
         Page sheet = window.sheetAsPrinted();
         writePupilHeader(sheet, pupil, order.className);

@@ -31,7 +31,8 @@ struct ClassSetPdf {
 };
 
 // Draws a fresh sheet per pupil with the window's own generation, so every
-// sheet follows the same rules and options as "Yeni Hazırla". Nothing when
+// sheet follows the same rules and options as "Yeni Hazırla"; what the first
+// sheet asks is asked once and answered alike for every pupil. Nothing when
 // the set was stopped or a sheet was refused (the window has said why);
 // an error in a generation or in drawing ends the set with that error.
 std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetOrder& order,

@@ -28,6 +28,10 @@ void Dialogs::install(Dialogs* dialogs) { installed() = dialogs; }
 
 void ShowMessage(const QString& text) { Dialogs::current().notice(text); }
 
+ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(installed()) { installed() = &dialogs; }
+
+ScopedDialogs::~ScopedDialogs() { installed() = previous_; }
+
 void QtDialogs::notice(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, AppTexts::title(), text, QMessageBox::Ok, QApplication::activeWindow());

@@ -23,6 +23,18 @@ public:
 
 void ShowMessage(const QString& text);
 
+// Puts `dialogs` in place of the installed ones for the object's life.
+class ScopedDialogs {
+public:
+    explicit ScopedDialogs(Dialogs& dialogs);
+    ~ScopedDialogs();
+    ScopedDialogs(const ScopedDialogs&) = delete;
+    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+private:
+    Dialogs* previous_;
+};
+
 // Modal Qt message boxes with the captions the windows expect.
 class QtDialogs : public Dialogs {
 public:

@@ -141,8 +141,16 @@ void WorksheetWindow::finishGeneration(bool accepted, std::initializer_list<Page
     setSheetReady(accepted);
 }
 
+bool WorksheetWindow::makeSheetForClassSet()
+{
+    sheetMade_ = false;
+    generateForClassSet();
+    return sheetMade_;
+}
+
 void WorksheetWindow::setSheetReady(bool ready)
 {
+    sheetMade_ = ready;
     for (QPushButton* button : {previewButton_, printButton_, answersButton_, printAnswersButton_})
         if (button)
             button->setEnabled(ready);

@@ -25,8 +25,9 @@ public:
     // Opens the class set dialog for the window's current options.
     void ButtonSinifSetiClick();
 
-    // One fresh sheet for a class set, as "Yeni Hazırla" makes it.
-    virtual void generateForClassSet() { ButtonHazirlaClick(); }
+    // One fresh sheet for a class set, as "Yeni Hazırla" makes it; false
+    // when the generation refused it, whatever the buttons showed before.
+    bool makeSheetForClassSet();
     // The current sheet as it goes to the printer.
     virtual Page sheetAsPrinted() { return currentPage(); }
     // Whether sheets made with the current options have answer keys.
@@ -55,6 +56,8 @@ protected:
     void setSheetReady(bool ready);
     // Prints the page with the number chosen in the copies combo.
     void printWithChosenCopies(const Page& page);
+    // The generation a class set runs for each pupil.
+    virtual void generateForClassSet() { ButtonHazirlaClick(); }
 
 private:
     QLineEdit* teacherEdit_ = nullptr;
@@ -66,6 +69,8 @@ private:
     QPushButton* answersButton_ = nullptr;
     QPushButton* printAnswersButton_ = nullptr;
     QPushButton* classSetButton_ = nullptr;
+    // Whether the last generation made a sheet.
+    bool sheetMade_ = false;
 };
 
 // The 40 items of every copies combo.
