@@ -129,6 +129,25 @@ private slots:
         QVERIFY(a.low() != b.low());
     }
 
+    // A state taken between draws, wide ones included, gives the same draws again.
+    void aRestoredStateDrawsTheSameAgain()
+    {
+        RandomSource r;
+        r.seed(308);
+        r.belowLong(1000);
+        const RandomSource::State at = r.state();
+        QVector<int> first;
+        for (int i = 0; i < 20; ++i)
+            first << (i % 3 ? r.below(100) : r.belowLong(100000));
+        r.seed(1);
+        r.restore(at);
+        QVector<int> again;
+        for (int i = 0; i < 20; ++i)
+            again << (i % 3 ? r.below(100) : r.belowLong(100000));
+        QCOMPARE(again, first);
+        QVERIFY(at.high != 0);
+    }
+
     void randomizeSeedsFromTheClockPlusOne()
     {
         RandomSource r, expected;

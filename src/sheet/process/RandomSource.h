@@ -34,6 +34,15 @@ public:
     std::uint32_t low() const { return s_; }
     std::uint32_t high() const { return h_; }
 
+    // The whole state: a sheet drawn from a restored state is drawn again.
+    struct State {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    State state() const { return {s_, h_}; }
+    void restore(State state) { s_ = state.low, h_ = state.high; }
+
     // How many times below() was asked for n <= 0 since the last reset; the
     // sweep tests use it to prove that no rule ever does.
     int nonPositiveCalls() const { return nonPositiveCalls_; }
