@@ -75,3 +75,26 @@ Page romenKey(const Page& sheet, const QVector<RomenProblem>& problems)
     }
     return key;
 }
+
+const Choices<int>& romenLargestChoices()
+{
+    static const Choices<int> choices = numberChoices(10, 20, 5);
+    return choices;
+}
+
+OptionSizes romenOptionSizes() { return {int(romenLargestChoices().size())}; }
+
+SheetRequest romenRequest(int largestIndex, RandomSource::State state)
+{
+    return {SheetWindow::Romen, {requestOption(largestIndex, romenOptionSizes()[0])}, {}, state};
+}
+
+MadeSheet makeRomenSheet(const SheetRequest& request, RandomSource& random)
+{
+    random.restore(request.state);
+    const QVector<RomenProblem> problems =
+        generateRomenProblems(romenLargestChoices()[request.options[0].value].value, random);
+    Page page = romenPage();
+    writeRomen(page, romenTexts(problems));
+    return {page, romenKey(page, problems), random.state()};
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Choice.h"
 #include "Page.h"
 #include "PageGrid.h"
 #include "RomenGenerators.h"
+#include "SheetRequest.h"
 
 #include <QStringList>
 
@@ -21,3 +23,12 @@ QString romenAnswerName(int k);
 
 // The answer key of a sheet printed from `problems`: each result in Roman numerals after its "=".
 Page romenKey(const Page& sheet, const QVector<RomenProblem>& problems);
+
+// The largest number a Roman sheet may use, as its combo lists them: 10, 15, 20.
+const Choices<int>& romenLargestChoices();
+
+// A Roman sheet's request: the index of its largest number in that list.
+SheetRequest romenRequest(int largestIndex, RandomSource::State state);
+OptionSizes romenOptionSizes();
+// Draws from `random`, first set to the request's state, and leaves it after the sheet.
+MadeSheet makeRomenSheet(const SheetRequest& request, RandomSource& random);

@@ -9,7 +9,7 @@ TFormVelnorRomen::TFormVelnorRomen()
     : SinglePageWindow(frameRow(FrameRow::Romen), romenPage())
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("En büyük sayı kaç olsun :"), {7, 40});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {137, 39}, 55, numberChoices(10, 20, 5), 0);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {137, 39}, 55, romenLargestChoices(), 0);
     onChoose(ComboBox1, [this] { ComboBox1Change(); });
 }
 
@@ -21,13 +21,11 @@ void TFormVelnorRomen::ComboBox1Change()
 
 void TFormVelnorRomen::ButtonHazirlaClick()
 {
-    const int largest = chosen<int>(ComboBox1).value_or(10);
-    problems_ = generateRomenProblems(largest, RandomSource::process());
-    writeRomen(sheet(), romenTexts(*problems_));
-    finishGeneration(true);
+    RandomSource& random = RandomSource::process();
+    showMadeSheet(makeRomenSheet(romenRequest(std::max(0, ComboBox1->currentIndex()), random.state()), random));
 }
 
 std::optional<Page> TFormVelnorRomen::answerKey(const QString& pageName)
 {
-    return keyFor(pageName, problems_, romenKey);
+    return madeKey(pageName);
 }

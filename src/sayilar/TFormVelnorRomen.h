@@ -14,6 +14,4 @@ public:
 
 private:
     QComboBox* ComboBox1 = nullptr;
-    // The problems on the page; none before the first sheet.
-    std::optional<QVector<RomenProblem>> problems_;
 };

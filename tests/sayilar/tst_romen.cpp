@@ -27,6 +27,23 @@ int valueOf(const QString& numeral)
     return int(Numerals.indexOf(numeral)) + 1;
 }
 
+// Every cell of a page as a line, for comparing two pages whole.
+QStringList cellLines(const Page& page)
+{
+    QStringList lines;
+    for (const Cell& c : page.cells())
+        lines << QStringLiteral("%1 %2,%3 %4x%5 %6 %7 %8")
+                     .arg(c.name)
+                     .arg(c.left)
+                     .arg(c.top)
+                     .arg(c.width)
+                     .arg(c.height)
+                     .arg(c.text)
+                     .arg(c.printed())
+                     .arg(c.answer);
+    return lines;
+}
+
 QStringList pageTexts(const Page& page)
 {
     QStringList texts;
@@ -366,6 +383,28 @@ private slots:
             }
         }
         QVERIFY(found);
+    }
+
+    // A sheet's code, read back in a source that stands elsewhere, makes the
+    // same page and key, and leaves the source where the sheet left it.
+    void aCodeMakesTheSameSheetAgain()
+    {
+        for (int largest = 0; largest < 3; ++largest) {
+            for (std::uint32_t seed = 1; seed <= 30; seed += 7) {
+                RandomSource random;
+                random.seed(seed);
+                const SheetRequest request = romenRequest(largest, random.state());
+                const MadeSheet made = makeRomenSheet(request, random);
+                const RequestReading read = readSheetRequest(sheetCode(request), [](SheetWindow) { return romenOptionSizes(); });
+                QVERIFY2(read, qPrintable(read.english()));
+                RandomSource elsewhere;
+                elsewhere.seed(seed + 1000);
+                const MadeSheet again = makeRomenSheet(read.request, elsewhere);
+                QCOMPARE(cellLines(again.page), cellLines(made.page));
+                QCOMPARE(cellLines(*again.key), cellLines(*made.key));
+                QVERIFY(again.after == made.after && made.after == random.state());
+            }
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include "SheetCode.h"
+#include "SheetRequest.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -19,7 +20,12 @@ CodeBits sample(quint64 state)
 
 QString symbols(const QString& code) { return QString(code).remove(QLatin1Char('-')); }
 
+// Two windows' options for the request tests: three and twelve values, and none.
+OptionSizes sizes(SheetWindow window) { return window == SheetWindow::Ondalik ? OptionSizes{3, 12} : OptionSizes{}; }
+
 }
+
+Q_DECLARE_METATYPE(SheetRequest)
 
 class TestSheetCode : public QObject {
     Q_OBJECT
@@ -79,6 +85,58 @@ private slots:
                 }
             }
         }
+    }
+
+    void requestsReadBackWhole_data()
+    {
+        QTest::addColumn<SheetRequest>("request");
+        // Most sheets: three groups of four. A wide draw before the sheet adds the high word.
+        QTest::addColumn<int>("longest");
+        QTest::newRow("options, no replies, no high word")
+            << SheetRequest{SheetWindow::Ondalik, {requestOption(2, 3), requestOption(11, 12)}, {}, {0x89ABCDEF, 0}} << 14;
+        QTest::newRow("replies and a high word")
+            << SheetRequest{SheetWindow::Ondalik, {requestOption(0, 3), requestOption(0, 12)}, {1, 0, 9, 15}, {7, 0xFFFFFFFF}}
+            << 26;
+        QTest::newRow("a window without options") << SheetRequest{SheetWindow::Sudoku, {}, {0}, {1, 2}} << 24;
+    }
+    void requestsReadBackWhole()
+    {
+        QFETCH(SheetRequest, request);
+        QFETCH(int, longest);
+        const QString code = sheetCode(request);
+        QVERIFY2(code.size() <= longest, qPrintable(code));
+        const RequestReading read = readSheetRequest(code, sizes);
+        QVERIFY2(read, qPrintable(read.english()));
+        QCOMPARE(read.request, request);
+    }
+
+    void requestsOutsideTheirWindowAreRefused()
+    {
+        // An option value past its size.
+        CodeBits bits;
+        bits.put(1, 3);
+        bits.put(quint64(SheetWindow::Ondalik), 4);
+        bits.put(3, 2);
+        bits.put(0, 4 + 3 + 32 + 1);
+        QCOMPARE(readSheetRequest(writeSheetCode(bits), sizes).failure, RequestReading::Malformed);
+        CodeBits version;
+        version.put(2, 3);
+        version.put(0, 40);
+        QCOMPARE(readSheetRequest(writeSheetCode(version), sizes).failure, RequestReading::UnknownVersion);
+        CodeBits window;
+        window.put(1, 3);
+        window.put(15, 4);
+        window.put(0, 36);
+        QCOMPARE(readSheetRequest(writeSheetCode(window), sizes).failure, RequestReading::UnknownWindow);
+        QCOMPARE(readSheetRequest(QStringLiteral("7KQ2"), sizes).failure, RequestReading::Unreadable);
+        // Cut short: the fields run out before the random state does.
+        const QString whole = sheetCode({SheetWindow::Sudoku, {}, {}, {5, 0}});
+        CodeBits shorter;
+        shorter.put(1, 3);
+        shorter.put(quint64(SheetWindow::Sudoku), 4);
+        shorter.put(0, 3 + 20);
+        QCOMPARE(readSheetRequest(writeSheetCode(shorter), sizes).failure, RequestReading::Malformed);
+        QVERIFY(readSheetRequest(whole, sizes));
     }
 
     void unreadableTextIsNamed()

@@ -6,6 +6,7 @@
 #include "Page.h"
 #include "PageFrame.h"
 #include "PageOutput.h"
+#include "RandomSource.h"
 #include "Today.h"
 
 #include <QEvent>
@@ -162,3 +163,20 @@ SinglePageWindow::SinglePageWindow(const WorksheetFrame& frame, const Page& page
 }
 
 SinglePageWindow::~SinglePageWindow() = default;
+
+void SinglePageWindow::showMadeSheet(const MadeSheet& made)
+{
+    RandomSource::process().restore(made.after);
+    *page_ = made.page;
+    key_ = made.key;
+    if (key_)
+        fillFooters({&*key_});
+    finishGeneration(true);
+}
+
+std::optional<Page> SinglePageWindow::madeKey(const QString& pageName) const
+{
+    if (!key_ || pageName != page_->name())
+        return std::nullopt;
+    return key_;
+}

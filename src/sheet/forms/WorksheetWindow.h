@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Page.h"
+#include "SheetRequest.h"
 #include "VelnorForm.h"
 #include "WorksheetFrames.h"
 
@@ -92,6 +93,12 @@ public:
 
 protected:
     void finishGeneration(bool accepted) { WorksheetWindow::finishGeneration(accepted, {page_.get()}); }
+    // Shows a sheet made from a request: its page in place of the last, its
+    // key kept, the footer of both from the edits; the random source goes on
+    // from where the sheet left it.
+    void showMadeSheet(const MadeSheet& made);
+    // The key of the sheet shown last; none for another page or before a sheet.
+    std::optional<Page> madeKey(const QString& pageName) const;
     // The key of the page's sheet, made by `make` from what drew the sheet;
     // none for another page or before a sheet is drawn.
     template <typename Drawn, typename MakeKey>
@@ -104,4 +111,5 @@ protected:
 
 private:
     std::unique_ptr<Page> page_;
+    std::optional<Page> key_;
 };
