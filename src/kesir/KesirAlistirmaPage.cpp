@@ -184,3 +184,24 @@ Page alistirmaKey(const Page& sheet, const AlistirmaSheet& table)
     }
     return key;
 }
+
+OptionSizes alistirmaOptionSizes() { return {int(AlistirmaKind::Simplify) + 1, int(AlistirmaFractions::Any) + 1, 2}; }
+
+SheetRequest alistirmaRequest(AlistirmaKind kind, AlistirmaFractions fractions, bool twoColumns, RandomSource::State state)
+{
+    const OptionSizes sizes = alistirmaOptionSizes();
+    return {SheetWindow::KesirAlistirma,
+            {requestOption(int(kind), sizes[0]), requestOption(int(fractions), sizes[1]), requestOption(twoColumns ? 1 : 0, 2)},
+            {},
+            state};
+}
+
+MadeSheet makeAlistirmaSheet(const SheetRequest& request, RandomSource& random)
+{
+    random.restore(request.state);
+    const AlistirmaSheet rows =
+        generateAlistirma(AlistirmaKind(request.options[0].value), AlistirmaFractions(request.options[1].value), random);
+    Page page = alistirmaPage();
+    writeAlistirma(page, rows, request.options[2].value == 1);
+    return {page, alistirmaKey(page, rows), random.state()};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetRequest.h"
 #include "KesirAlistirmaGenerators.h"
 #include "Page.h"
 
@@ -28,3 +29,10 @@ void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns);
 // its empty cells, every other answer right of the row's line text; rows
 // the sheet does not show get none.
 Page alistirmaKey(const Page& sheet, const AlistirmaSheet& rows);
+
+// A fraction exercises sheet's request: the kind, the fraction kind and
+// whether the right column is printed.
+SheetRequest alistirmaRequest(AlistirmaKind kind, AlistirmaFractions fractions, bool twoColumns,
+                              RandomSource::State state);
+OptionSizes alistirmaOptionSizes();
+MadeSheet makeAlistirmaSheet(const SheetRequest& request, RandomSource& random);

@@ -104,3 +104,28 @@ Page kesirKey(const Page& sheet, const QVector<KesirExercise>& exercises)
     }
     return key;
 }
+
+OptionSizes kesirOptionSizes() { return {int(Operation::Bolme) + 1, int(KesirKind::WithWhole) + 1, int(DenominatorRelation::Multiple) + 1, 2}; }
+
+SheetRequest kesirRequest(const std::optional<KesirOptions>& options, RandomSource::State state)
+{
+    const KesirOptions o = options.value_or(KesirOptions{});
+    const OptionSizes sizes = kesirOptionSizes();
+    return {SheetWindow::Kesir,
+            {requestOption(int(o.operation), sizes[0]), requestOption(int(o.kind), sizes[1]),
+             requestOption(int(o.relation), sizes[2]), requestOption(options ? 1 : 0, 2)},
+            {},
+            state};
+}
+
+MadeSheet makeKesirSheet(const SheetRequest& request, RandomSource& random)
+{
+    random.restore(request.state);
+    const KesirOptions options{Operation(request.options[0].value), KesirKind(request.options[1].value),
+                               DenominatorRelation(request.options[2].value)};
+    const QVector<KesirExercise> exercises =
+        request.options[3].value == 1 ? generateKesir(options, random) : QVector<KesirExercise>();
+    Page page = kesirPage();
+    writeKesir(page, exercises);
+    return {page, kesirKey(page, exercises), random.state()};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetRequest.h"
 #include "KesirGenerators.h"
 #include "Page.h"
 
@@ -23,3 +24,10 @@ void writeKesir(Page& page, const QVector<KesirExercise>& exercises);
 
 // The key of a sheet written from these exercises: each result stacked after its "=".
 Page kesirKey(const Page& sheet, const QVector<KesirExercise>& exercises);
+
+// A fraction operations sheet's request: the operation, the fraction kind,
+// the denominators' relation, and whether the options were complete (an
+// incomplete choice makes an empty sheet).
+SheetRequest kesirRequest(const std::optional<KesirOptions>& options, RandomSource::State state);
+OptionSizes kesirOptionSizes();
+MadeSheet makeKesirSheet(const SheetRequest& request, RandomSource& random);

@@ -93,13 +93,11 @@ std::optional<KesirOptions> TFormVelnorKesir::options() const
 void TFormVelnorKesir::ButtonHazirlaClick()
 {
     // An incomplete set runs no rule and leaves the table empty.
-    const std::optional<KesirOptions> chosenOptions = options();
-    exercises_ = chosenOptions ? generateKesir(*chosenOptions, RandomSource::process()) : QVector<KesirExercise>();
-    writeKesir(sheet(), *exercises_);
-    finishGeneration(true);
+    RandomSource& random = RandomSource::process();
+    showMadeSheet(makeKesirSheet(kesirRequest(options(), random.state()), random));
 }
 
 std::optional<Page> TFormVelnorKesir::answerKey(const QString& pageName)
 {
-    return keyFor(pageName, exercises_, kesirKey);
+    return madeKey(pageName);
 }

@@ -24,6 +24,4 @@ private:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox3 = nullptr;
-    // The exercises of the sheet on the page; none before the first.
-    std::optional<QVector<KesirExercise>> exercises_;
 };

@@ -71,12 +71,11 @@ void TFormVelnorKesirAlistirma::ButtonHazirlaClick()
     const AlistirmaKind kind = chosen<AlistirmaKind>(ComboBox1).value_or(AlistirmaKind::Assorted);
     const AlistirmaFractions fractions = chosen<AlistirmaFractions>(ComboBox2).value_or(AlistirmaFractions::Proper);
     const bool twoColumns = chosen<bool>(ComboBox3).value_or(true);
-    rows_ = generateAlistirma(kind, fractions, RandomSource::process());
-    writeAlistirma(sheet(), *rows_, twoColumns);
-    finishGeneration(true);
+    RandomSource& random = RandomSource::process();
+    showMadeSheet(makeAlistirmaSheet(alistirmaRequest(kind, fractions, twoColumns, random.state()), random));
 }
 
 std::optional<Page> TFormVelnorKesirAlistirma::answerKey(const QString& pageName)
 {
-    return keyFor(pageName, rows_, alistirmaKey);
+    return madeKey(pageName);
 }

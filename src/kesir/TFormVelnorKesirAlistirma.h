@@ -20,6 +20,4 @@ private:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox3 = nullptr;
-    // The rows of the sheet on the page; none before the first.
-    std::optional<AlistirmaSheet> rows_;
 };

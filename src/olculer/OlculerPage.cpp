@@ -151,3 +151,30 @@ Page olculerKey(const Page& sheet, const OlculerSheet& table)
     }
     return key;
 }
+
+OptionSizes olculerOptionSizes() { return {int(OlculerKind::Sivi) + 1, int(OlculerLevel::ZorIslemler) + 1, 2}; }
+
+std::optional<SheetRequest> olculerRequest(const OlculerOptions& options, RandomSource::State state)
+{
+    if (!options.kind || !options.level)
+        return std::nullopt;
+    const OptionSizes sizes = olculerOptionSizes();
+    return SheetRequest{SheetWindow::Olculer,
+                        {requestOption(int(*options.kind), sizes[0]), requestOption(int(*options.level), sizes[1]),
+                         requestOption(options.columns == OlculerColumns::Iki ? 1 : 0, 2)},
+                        {},
+                        state};
+}
+
+std::optional<MadeSheet> makeOlculerSheet(const SheetRequest& request, RandomSource& random)
+{
+    const OlculerOptions options{OlculerKind(request.options[0].value), OlculerLevel(request.options[1].value),
+                                 request.options[2].value == 1 ? OlculerColumns::Iki : OlculerColumns::Tek};
+    if (!olculerRule(options))
+        return std::nullopt;
+    random.restore(request.state);
+    const std::optional<OlculerSheet> table = generateOlculer(options, random);
+    Page page = olculerPage();
+    writeOlculer(page, *table);
+    return MadeSheet{page, olculerKey(page, *table), random.state()};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetRequest.h"
 #include "OlculerGenerators.h"
 #include "Page.h"
 
@@ -21,3 +22,10 @@ void writeOlculer(Page& page, const OlculerSheet& sheet);
 // olculerAnswerCellName(i, 1) and (i, 2).
 Page olculerKey(const Page& sheet, const OlculerSheet& table);
 QString olculerAnswerCellName(int problem, int gap);
+
+// A measures sheet's request: the kind, the level and whether the right
+// column is printed. None where no kind or level is chosen.
+std::optional<SheetRequest> olculerRequest(const OlculerOptions& options, RandomSource::State state);
+OptionSizes olculerOptionSizes();
+// None where the request names a level its kind does not have.
+std::optional<MadeSheet> makeOlculerSheet(const SheetRequest& request, RandomSource& random);

@@ -94,3 +94,27 @@ Page saatKey(const Page& sheet, const QStringList& times)
     }
     return key;
 }
+
+OptionSizes saatOptionSizes() { return {2, 2, 2, 2, 2}; }
+
+SheetRequest saatRequest(const SaatOptions& o, RandomSource::State state)
+{
+    SheetRequest request{SheetWindow::Saat, {}, {}, state};
+    for (bool box : {o.wholeHour, o.halfHour, o.quarterHour, o.fiveMinutes, o.upTo24})
+        request.options << requestOption(box ? 1 : 0, 2);
+    return request;
+}
+
+MadeSheet makeSaatSheet(const SheetRequest& request, RandomSource& random)
+{
+    random.restore(request.state);
+    const auto box = [&request](int i) { return request.options[i].value != 0; };
+    const SaatOptions options{box(0), box(1), box(2), box(3), box(4)};
+    const QStringList times = generateSaat(options, random);
+    Page page = saatPage();
+    writeSaat(page, times);
+    std::optional<Page> key;
+    if (options.anyMinuteKind())
+        key = saatKey(page, times);
+    return {page, key, random.state()};
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Page.h"
+#include "SaatGenerators.h"
+#include "SheetRequest.h"
 
 #include <QRect>
 #include <QStringList>
@@ -28,3 +30,9 @@ QString saatMinuteHandName(int clock);
 // time gets its hands at that time, from the centre of its dial; the boxes
 // keep their times.
 Page saatKey(const Page& sheet, const QStringList& times);
+
+// A clocks sheet's request: the five boxes, each 0 or 1, in their order.
+SheetRequest saatRequest(const SaatOptions& options, RandomSource::State state);
+OptionSizes saatOptionSizes();
+// A sheet with no kind of time chosen is drawn and written but has no key.
+MadeSheet makeSaatSheet(const SheetRequest& request, RandomSource& random);

@@ -97,19 +97,19 @@ void TFormVelnorOlculer::ComboBox2Change()
 
 void TFormVelnorOlculer::ButtonHazirlaClick()
 {
-    const std::optional<OlculerSheet> drawn = generateOlculer(options(), RandomSource::process());
+    RandomSource& random = RandomSource::process();
+    const std::optional<SheetRequest> request = olculerRequest(options(), random.state());
+    const std::optional<MadeSheet> made = request ? makeOlculerSheet(*request, random) : std::nullopt;
     // A column change enables the button before a kind and a level are
     // chosen: say what is missing rather than print an empty sheet.
-    if (!drawn) {
+    if (!made) {
         ShowMessage(ChooseFirst);
         return;
     }
-    writeOlculer(sheet(), *drawn);
-    table_ = drawn;
-    finishGeneration(true);
+    showMadeSheet(*made);
 }
 
 std::optional<Page> TFormVelnorOlculer::answerKey(const QString& pageName)
 {
-    return keyFor(pageName, table_, olculerKey);
+    return madeKey(pageName);
 }

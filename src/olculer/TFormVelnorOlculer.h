@@ -24,6 +24,4 @@ private:
     QComboBox* ComboBox1 = nullptr; // kind
     QComboBox* ComboBox5 = nullptr; // level, filled for the chosen kind
     QComboBox* ComboBox2 = nullptr; // columns
-    // The problems of the sheet on the page, for its key; none before the first.
-    std::optional<OlculerSheet> table_;
 };

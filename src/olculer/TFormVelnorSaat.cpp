@@ -2,7 +2,6 @@
 
 #include "Dialogs.h"
 #include "RandomSource.h"
-#include "SaatGenerators.h"
 #include "SaatPage.h"
 
 TFormVelnorSaat::TFormVelnorSaat()
@@ -40,13 +39,11 @@ void TFormVelnorSaat::ButtonHazirlaClick()
     const SaatOptions chosen = options();
     if (!chosen.anyMinuteKind())
         ShowMessage(QStringLiteral("En az birini seçmek zorundasınız."));
-    const QStringList times = generateSaat(chosen, RandomSource::process());
-    writeSaat(sheet(), times);
-    times_ = chosen.anyMinuteKind() ? std::optional<QStringList>(times) : std::nullopt;
-    finishGeneration(chosen.anyMinuteKind());
+    RandomSource& random = RandomSource::process();
+    showMadeSheet(makeSaatSheet(saatRequest(chosen, random.state()), random), chosen.anyMinuteKind());
 }
 
 std::optional<Page> TFormVelnorSaat::answerKey(const QString& pageName)
 {
-    return keyFor(pageName, times_, saatKey);
+    return madeKey(pageName);
 }

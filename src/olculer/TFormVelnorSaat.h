@@ -20,7 +20,4 @@ private:
     QCheckBox* CheckBox3 = nullptr;
     QCheckBox* CheckBox4 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
-    // The times of the sheet on the page, for its key; none before the first
-    // sheet and after a refused one.
-    std::optional<QStringList> times_;
 };

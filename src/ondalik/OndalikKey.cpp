@@ -260,3 +260,25 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
     }
     return key;
 }
+
+OptionSizes ondalikOptionSizes() { return {int(OndalikKind::Karsilastirma) + 1, 2, 2}; }
+
+SheetRequest ondalikRequest(const OndalikOptions& options, bool twoColumns, RandomSource::State state)
+{
+    const OptionSizes sizes = ondalikOptionSizes();
+    return {SheetWindow::Ondalik,
+            {requestOption(int(options.kind), sizes[0]), requestOption(options.places == 3 ? 1 : 0, sizes[1]),
+             requestOption(twoColumns ? 1 : 0, sizes[2])},
+            {},
+            state};
+}
+
+MadeSheet makeOndalikSheet(const SheetRequest& request, RandomSource& random)
+{
+    random.restore(request.state);
+    const OndalikSheet table =
+        generateOndalik({OndalikKind(request.options[0].value), request.options[1].value == 1 ? 3 : 2}, random);
+    Page page = ondalikPage();
+    writeOndalik(page, table, request.options[2].value == 1);
+    return {page, ondalikKey(page, table), random.state()};
+}

@@ -2,6 +2,7 @@
 
 #include "Fraction.h"
 #include "OndalikGenerators.h"
+#include "SheetRequest.h"
 #include "Page.h"
 
 // A decimal as a fraction not reduced: whole part and numerator over a power
@@ -30,3 +31,9 @@ QString ondalikAnswer(const OndalikSheet& sheet, int row);
 // are "Cevap<k>" for exercise k, and "Cevap<k>Tam", "Cevap<k>Pay",
 // "Cevap<k>Payda" for the parts of a fraction.
 Page ondalikKey(const Page& sheet, const OndalikSheet& table);
+
+// A decimals sheet's request: the kind, the decimal places (2 or 3) and
+// whether the right column is printed.
+SheetRequest ondalikRequest(const OndalikOptions& options, bool twoColumns, RandomSource::State state);
+OptionSizes ondalikOptionSizes();
+MadeSheet makeOndalikSheet(const SheetRequest& request, RandomSource& random);

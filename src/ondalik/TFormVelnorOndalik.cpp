@@ -50,7 +50,7 @@ TFormVelnorOndalik::TFormVelnorOndalik()
 
 void TFormVelnorOndalik::ComboBox1Change()
 {
-    table_.reset();
+    forgetKey();
     setSheetReady(false);
     generateButton()->setEnabled(true);
 }
@@ -60,13 +60,13 @@ void TFormVelnorOndalik::ButtonHazirlaClick()
     const std::optional<OndalikKind> kind = chosen<OndalikKind>(ComboBox1);
     if (!kind)
         return;
-    const OndalikSheet problems = generateOndalik({*kind, chosen<int>(ComboBox2).value_or(2)}, RandomSource::process());
-    writeOndalik(sheet(), problems, chosen<bool>(ComboBox3).value_or(true));
-    table_ = problems;
-    finishGeneration(true);
+    RandomSource& random = RandomSource::process();
+    const SheetRequest request =
+        ondalikRequest({*kind, chosen<int>(ComboBox2).value_or(2)}, chosen<bool>(ComboBox3).value_or(true), random.state());
+    showMadeSheet(makeOndalikSheet(request, random));
 }
 
 std::optional<Page> TFormVelnorOndalik::answerKey(const QString& pageName)
 {
-    return keyFor(pageName, table_, ondalikKey);
+    return madeKey(pageName);
 }

@@ -18,6 +18,4 @@ private:
     QComboBox* ComboBox1 = nullptr; // kind
     QComboBox* ComboBox2 = nullptr; // decimal places
     QComboBox* ComboBox3 = nullptr; // columns
-    // The exercises of the sheet on the page, while it is ready to print.
-    std::optional<OndalikSheet> table_;
 };

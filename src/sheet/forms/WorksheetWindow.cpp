@@ -164,14 +164,14 @@ SinglePageWindow::SinglePageWindow(const WorksheetFrame& frame, const Page& page
 
 SinglePageWindow::~SinglePageWindow() = default;
 
-void SinglePageWindow::showMadeSheet(const MadeSheet& made)
+void SinglePageWindow::showMadeSheet(const MadeSheet& made, bool accepted)
 {
     RandomSource::process().restore(made.after);
     *page_ = made.page;
     key_ = made.key;
     if (key_)
         fillFooters({&*key_});
-    finishGeneration(true);
+    finishGeneration(accepted);
 }
 
 std::optional<Page> SinglePageWindow::madeKey(const QString& pageName) const

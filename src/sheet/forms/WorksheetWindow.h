@@ -95,10 +95,13 @@ protected:
     void finishGeneration(bool accepted) { WorksheetWindow::finishGeneration(accepted, {page_.get()}); }
     // Shows a sheet made from a request: its page in place of the last, its
     // key kept, the footer of both from the edits; the random source goes on
-    // from where the sheet left it.
-    void showMadeSheet(const MadeSheet& made);
-    // The key of the sheet shown last; none for another page or before a sheet.
+    // from where the sheet left it. A sheet not accepted is shown but can be
+    // neither previewed nor printed.
+    void showMadeSheet(const MadeSheet& made, bool accepted = true);
+    // The key of the sheet shown last; none for another page, before a
+    // sheet, or once forgotten.
     std::optional<Page> madeKey(const QString& pageName) const;
+    void forgetKey() { key_.reset(); }
     // The key of the page's sheet, made by `make` from what drew the sheet;
     // none for another page or before a sheet is drawn.
     template <typename Drawn, typename MakeKey>
