@@ -66,3 +66,25 @@ void writeFile(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot prepare %s", qPrintable(path));
 }
+
+QStringList codeSlips(const QString& code)
+{
+    const QString alphabet = QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ");
+    const QString symbols = QString(code).remove(QLatin1Char('-'));
+    QStringList slips;
+    for (int i = 0; i < symbols.size(); ++i) {
+        for (QChar c : alphabet) {
+            if (c == symbols[i])
+                continue;
+            QString changed = symbols;
+            changed[i] = c;
+            slips << changed;
+        }
+        if (i + 1 < symbols.size() && symbols[i] != symbols[i + 1]) {
+            QString swapped = symbols;
+            std::swap(swapped[i], swapped[i + 1]);
+            slips << swapped;
+        }
+    }
+    return slips;
+}

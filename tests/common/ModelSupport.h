@@ -35,3 +35,8 @@ private:
 
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// Every way a code's typist may slip, dashes left out: each character
+// changed to each other one of the code's alphabet, and each pair of
+// different neighbours swapped.
+QStringList codeSlips(const QString& code);

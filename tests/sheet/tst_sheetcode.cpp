@@ -1,3 +1,4 @@
+#include "ModelSupport.h"
 #include "SheetCode.h"
 #include "SheetRequest.h"
 
@@ -67,24 +68,9 @@ private slots:
     // neighbours is caught, in many codes.
     void slipsThatChangeTheCodeAreRefused()
     {
-        const QString alphabet = QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ");
-        for (quint64 state = 0; state < 4000000000ull; state += 97654321ull) {
-            const QString code = symbols(writeSheetCode(sample(state)));
-            for (int i = 0; i < code.size(); ++i) {
-                for (QChar c : alphabet) {
-                    if (c == code[i])
-                        continue;
-                    QString changed = code;
-                    changed[i] = c;
-                    QCOMPARE(readSheetCode(changed).failure, CodeReading::BadCheck);
-                }
-                if (i + 1 < code.size() && code[i] != code[i + 1]) {
-                    QString swapped = code;
-                    std::swap(swapped[i], swapped[i + 1]);
-                    QCOMPARE(readSheetCode(swapped).failure, CodeReading::BadCheck);
-                }
-            }
-        }
+        for (quint64 state = 0; state < 4000000000ull; state += 97654321ull)
+            for (const QString& slip : codeSlips(writeSheetCode(sample(state))))
+                QCOMPARE(readSheetCode(slip).failure, CodeReading::BadCheck);
     }
 
     void requestsReadBackWhole_data()

@@ -1,3 +1,4 @@
+#include "ModelSupport.h"
 #include "SheetCode.h"
 #include "SheetMakers.h"
 
@@ -104,28 +105,14 @@ private slots:
     // window's code is refused.
     void slipsInACodeAreRefused()
     {
-        const QString alphabet = QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ");
         for (SheetWindow window : Windows) {
             RandomSource random;
             random.seed(77);
             SheetRequest request{window, {}, {}, random.state()};
             for (int size : sheetOptionSizes(window))
                 request.options << requestOption(size - 1, size);
-            const QString code = QString(sheetCode(request)).remove(QLatin1Char('-'));
-            for (int i = 0; i < code.size(); ++i) {
-                for (QChar c : alphabet) {
-                    if (c == code[i])
-                        continue;
-                    QString changed = code;
-                    changed[i] = c;
-                    QVERIFY2(!readSheetRequest(changed, sheetOptionSizes), qPrintable(changed));
-                }
-                if (i + 1 < code.size() && code[i] != code[i + 1]) {
-                    QString swapped = code;
-                    std::swap(swapped[i], swapped[i + 1]);
-                    QVERIFY2(!readSheetRequest(swapped, sheetOptionSizes), qPrintable(swapped));
-                }
-            }
+            for (const QString& slip : codeSlips(sheetCode(request)))
+                QVERIFY2(!readSheetRequest(slip, sheetOptionSizes), qPrintable(slip));
         }
     }
 
