@@ -14,13 +14,6 @@ constexpr int FigureGap = 4;
 // The smallest face a line of answer words shrinks to.
 constexpr int SmallestAnswerFace = 11;
 
-CellFont answerFont()
-{
-    CellFont font = fractionCell({}, {}, CellAlign::Left).font;
-    font.bold = true;
-    return font;
-}
-
 QString name(const char* role, int exercise)
 {
     return QStringLiteral("QRCevap%1%2").arg(QLatin1String(role)).arg(exercise);
@@ -35,10 +28,10 @@ void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, 
 
 void addAnswerText(Page& key, int exercise, const QRect& rect, const QString& text)
 {
-    Cell c = answerCell(name("", exercise), rect, answerFont(), text);
+    Cell c = answerCell(name("", exercise), rect, fractionAnswerFont(), text);
     c.font.pixelSize = fittingPixelSize(c.font, text, rect.width(), SmallestAnswerFace);
     // A smaller face sits on the line's baseline, not at its top.
-    keepBaseline(c, answerFont());
+    keepBaseline(c, fractionAnswerFont());
     key.add(c);
 }
 

@@ -13,7 +13,7 @@ class AnswersOnce : public Dialogs {
 public:
     explicit AnswersOnce(Dialogs& user) : user_(user) {}
 
-    // Called before each sheet's generation after the first.
+    // Called after each sheet: the next one is answered as the first was.
     void startReplay() { next_ = 0, replaying_ = true; }
 
     void notice(const QString& text) override;

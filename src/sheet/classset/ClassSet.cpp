@@ -29,13 +29,10 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
 
     AnswersOnce answers(Dialogs::current());
     const ScopedDialogs askingOnce(answers);
-    bool first = true;
     for (const Pupil& pupil : order.pupils) {
-        if (!first)
-            answers.startReplay();
-        first = false;
         if (!window.makeSheetForClassSet())
             return std::nullopt;
+        answers.startReplay();
         Page sheet = window.sheetAsPrinted();
         writePupilHeader(sheet, pupil, order.className);
         draw(sheet);

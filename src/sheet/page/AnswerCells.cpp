@@ -78,8 +78,7 @@ Cell signOver(const QString& name, CellFont font, const QString& sign, qreal cen
 
 void addStackedAnswer(Page& key, const StackNames& names, int left, const StackRows& rows, const Fraction& answer)
 {
-    CellFont font = fractionCell({}, {}, CellAlign::Left).font;
-    font.bold = true;
+    const CellFont font = fractionAnswerFont();
     if (answer.whole != 0 || isWholeNumber(answer)) {
         const QString whole = QString::number(answer.whole);
         const int width = textWidth(font, whole) + WholePadding;

@@ -19,6 +19,14 @@ inline Cell fractionCell(const QString& name, const QRect& r, CellAlign align, b
     return cell;
 }
 
+// An answer in that face on a key: the same face, bold.
+inline CellFont fractionAnswerFont()
+{
+    CellFont font = fractionCell({}, {}, CellAlign::Left).font;
+    font.bold = true;
+    return font;
+}
+
 // Heights in that face, in content pixels. A digit runs from 4 px below its
 // cell's top to 19 px (3, 7 and 9 dip below the line), so digit cells are
 // 19 px high and a numerator 21 px, its bottom edge, the fraction bar, a
