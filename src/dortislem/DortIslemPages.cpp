@@ -290,7 +290,7 @@ Page makeDivisionPage()
     FrameCellNames names;
     names.teacher = QStringLiteral("QRLabel51");
     names.date = QStringLiteral("QRLabel61");
-    Page page = framedPage(QStringLiteral("QuickRep2"), FrameKind::FourOpsDivision, names);
+    Page page = framedPage(DivisionPageName, FrameKind::FourOpsDivision, names);
     divisionGrid().addTo(page);
     return page;
 }

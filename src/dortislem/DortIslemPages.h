@@ -81,6 +81,7 @@ QString cellName(int tableRow);
 // The three pages of the window, with their frames and every cell placed.
 Page makeColumnPage();
 Page makeDivisionPage();
+inline const QString DivisionPageName = QStringLiteral("QuickRep2");
 Page makeSideBySidePage();
 
 // Moves and sizes the result lines and signs of the requested regions so a

@@ -2,6 +2,8 @@
 
 #include "AnswerKey.h"
 #include "DortIslemCatalogue.h"
+#include "DortIslemSheet.h"
+#include "PageFrame.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Handlers.h"
@@ -215,57 +217,87 @@ Page& TFormVelnorAltAltaTamSayfa::page(Plan::TargetPage target)
 
 Page& TFormVelnorAltAltaTamSayfa::currentPage() { return page(Plan::targetPage(chosenOptions())); }
 
+std::optional<DortIslemChoice> TFormVelnorAltAltaTamSayfa::chosenChoice() const
+{
+    const std::optional<int> kind = chosen<int>(ComboBox2);
+    if (!kind)
+        return std::nullopt;
+    const Plan::Options options = chosenOptions();
+    const Settings settings = currentSettings();
+    return DortIslemChoice{*kind, settings.first, settings.second, options.layout, options.spacing, options.part};
+}
+
 void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
 {
-    const ExerciseKind* kind = chosenKind();
-    if (!kind)
+    const std::optional<DortIslemChoice> choice = chosenChoice();
+    if (!choice)
         return;
-    const Plan::Options options = chosenOptions();
-    const Plan::SheetPlan plan = Plan::planSheet(options, Today::date());
+    const Plan::SheetPlan plan = Plan::planSheet(choice->options(), Today::date());
+    RandomSource& random = RandomSource::process();
+    SheetRequest request = dortIslemRequest(*choice, random.state());
+    RecordingAsker asker(Dialogs::current());
     table.clear();
     try {
-        table = kind->rule(currentSettings(), RandomSource::process(), Dialogs::current());
+        table = drawDortIslem(*choice, random, asker);
     } catch (const ConversionError&) {
         // The pages still hold the last sheet, so it may be previewed and
         // printed; its answer key may not, as the emptied table lost its results.
         setAnswerButtons(false);
         throw;
     }
-    // Corners made earlier keep their lines when a sheet goes to another page.
-    if (table.lineWidth && plan.page == Plan::TargetPage::Column)
-        applyLineWidth(QuickRep1, *table.lineWidth, plan.regions);
+    request.replies = asker.replies;
+    const bool alone = composeDortIslem({QuickRep1, QuickRep2, QuickRepYanyana, regionStates}, *choice, table);
+    writeCodeCell(page(plan.page), alone ? sheetCode(request) : QString());
+    keepRequest(request);
+    madeChoice_ = *choice;
 
     setSheetReady(true);
     setAnswerButtons(plan.answerKey);
-    if (plan.rowSpacing) {
-        if (plan.page == Plan::TargetPage::Division)
-            applyDivisionRowSpacing(QuickRep2, plan.bigSpacing);
-        else
-            applyColumnRowSpacing(QuickRep1, plan.bigSpacing);
-    }
     if (plan.lockWholePage)
         refillPagePart(true);
     copiesCombo()->setCurrentIndex(0);
     copiesCombo()->show();
     Label7->show();
 
-    switch (plan.page) {
-    case Plan::TargetPage::SideBySide:
-        fillSideBySidePage(QuickRepYanyana, table);
-        break;
-    case Plan::TargetPage::Division:
-        fillDivisionPage(QuickRep2, table);
-        break;
-    case Plan::TargetPage::Column:
-        composeColumnPage(QuickRep1, regionStates, plan.regions, options.operation, table, plan.bigSpacing);
-        break;
-    }
-    if (plan.answersOnSheet)
-        showColumnAnswers(QuickRep1, table);
-
     fillFooters({&QuickRep1, &QuickRep2, &QuickRepYanyana});
     if (plan.greeting)
         QuickRep1.cell(QStringLiteral("QRLabel52")).text = QString::fromLatin1(Greeting);
+}
+
+void TFormVelnorAltAltaTamSayfa::chooseOptions(const SheetRequest& request)
+{
+    const std::optional<DortIslemChoice> choice = dortIslemChoice(request);
+    if (!choice)
+        return;
+    const ExerciseKind& kind = choice->exerciseKind();
+    chooseValue(ComboBox1, kind.operation);
+    ComboBox1Change();
+    chooseValue(ComboBox2, choice->kind);
+    ComboBox2Change();
+    if (kind.first.present())
+        chooseValue(ComboBox3, choice->first);
+    // The second list is refilled only when the first changed; a second
+    // value the refill leaves out was chosen before it.
+    if (kind.second.present() && !chooseValue(ComboBox4, choice->second)) {
+        ComboBox3Change();
+        chooseValue(ComboBox4, choice->second);
+    }
+    chooseValue(ComboBox6, choice->layout);
+    ComboBox6Change();
+    chooseValue(ComboBox7, choice->spacing);
+    ComboBox7Change();
+    chooseValue(ComboBox8, choice->part);
+    ComboBox8Change();
+}
+
+void TFormVelnorAltAltaTamSayfa::generateRequested(const SheetRequest&)
+{
+    // A code stands for its sheet alone: no corner of an earlier sheet stays.
+    QuickRep1 = makeColumnPage();
+    QuickRep2 = makeDivisionPage();
+    QuickRepYanyana = makeSideBySidePage();
+    regionStates = RegionStates();
+    ButtonHazirlaClick();
 }
 
 void TFormVelnorAltAltaTamSayfa::clearAnswersForTheSheet()
@@ -278,16 +310,8 @@ void TFormVelnorAltAltaTamSayfa::clearAnswersForTheSheet()
 
 void TFormVelnorAltAltaTamSayfa::showAnswers()
 {
-    writeAnswers(QuickRep1);
-    writeAnswers(QuickRep2);
-}
-
-void TFormVelnorAltAltaTamSayfa::writeAnswers(Page& page) const
-{
-    if (isDivisionPage(page))
-        showDivisionAnswers(page, table);
-    else
-        showColumnAnswers(page, table);
+    writeDortIslemAnswers(QuickRep1, table);
+    writeDortIslemAnswers(QuickRep2, table);
 }
 
 Page& TFormVelnorAltAltaTamSayfa::keyPage() { return page(Plan::keyTargetPage(chosenOptions().operation)); }
@@ -296,18 +320,7 @@ std::optional<Page> TFormVelnorAltAltaTamSayfa::answerKey(const QString& pageNam
 {
     if (!ButtonCevap->isEnabled() || pageName != keyPage().name())
         return std::nullopt;
-    Page blank = keyPage();
-    if (isDivisionPage(blank))
-        clearDivisionAnswers(blank);
-    else
-        clearColumnAnswers(blank);
-    Page key = blank;
-    writeAnswers(key);
-    // The answers in the answer colour; not bold, so each keeps its cell's width.
-    for (const Cell& cell : blank.cells())
-        if (Cell& shown = key.cell(cell.name); shown.text != cell.text)
-            shown.answer = true;
-    return ::answerKeyPage(key);
+    return dortIslemKey(keyPage(), madeChoice_, table);
 }
 
 Page TFormVelnorAltAltaTamSayfa::sheetAsPrinted()

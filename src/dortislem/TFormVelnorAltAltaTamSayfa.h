@@ -3,6 +3,7 @@
 #include "DortIslemGenerators.h"
 #include "DortIslemPages.h"
 #include "DortIslemPlan.h"
+#include "DortIslemSheet.h"
 #include "Page.h"
 #include "WorksheetWindow.h"
 
@@ -38,6 +39,8 @@ public:
     Page sheetAsPrinted() override;
     bool offersAnswerKeys() const override;
 
+    // The sheet the controls now choose; none before a kind.
+    std::optional<DortIslemChoice> chosenChoice() const;
     // The exercise kind now chosen, or nullptr.
     const ExerciseKind* chosenKind() const;
     // The options as the rules read them.
@@ -62,6 +65,10 @@ public:
     QPushButton* ButtonCevap = nullptr;
     QPushButton* ButtonCYazdir = nullptr;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+    void generateRequested(const SheetRequest& request) override;
+
 private:
     void FormCreate();
     void applyButtons(const DortIslemPlan::Buttons& buttons);
@@ -73,8 +80,9 @@ private:
     // Empties the answers the worksheet must not show.
     void clearAnswersForTheSheet();
     void showAnswers();
-    // The one step that writes the results onto a page the key is made from.
-    void writeAnswers(Page& page) const;
     bool isDivisionPage(const Page& page) const { return page.name() == QuickRep2.name(); }
     Page& keyPage();
+
+    // What the sheet on the page was made from, for its key.
+    DortIslemChoice madeChoice_;
 };

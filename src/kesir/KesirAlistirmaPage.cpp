@@ -203,5 +203,5 @@ MadeSheet makeAlistirmaSheet(const SheetRequest& request, RandomSource& random)
         generateAlistirma(AlistirmaKind(request.options[0].value), AlistirmaFractions(request.options[1].value), random);
     Page page = alistirmaPage();
     writeAlistirma(page, rows, request.options[2].value == 1);
-    return {page, alistirmaKey(page, rows), random.state()};
+    return madeSheet(request, page, alistirmaKey(page, rows), random);
 }

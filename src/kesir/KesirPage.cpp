@@ -127,5 +127,5 @@ MadeSheet makeKesirSheet(const SheetRequest& request, RandomSource& random)
         request.options[3].value == 1 ? generateKesir(options, random) : QVector<KesirExercise>();
     Page page = kesirPage();
     writeKesir(page, exercises);
-    return {page, kesirKey(page, exercises), random.state()};
+    return madeSheet(request, page, kesirKey(page, exercises), random);
 }

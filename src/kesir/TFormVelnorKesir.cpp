@@ -101,3 +101,24 @@ std::optional<Page> TFormVelnorKesir::answerKey(const QString& pageName)
 {
     return madeKey(pageName);
 }
+
+void TFormVelnorKesir::chooseOptions(const SheetRequest& request)
+{
+    // A sheet made before the options were complete is made from none.
+    if (request.options[3].value == 0) {
+        ComboBox1->setCurrentIndex(-1);
+        ComboBox2->clear();
+        ComboBox3->clear();
+        ComboBox2->setEnabled(false);
+        ComboBox3->setEnabled(false);
+        return;
+    }
+    chooseValue(ComboBox1, Operation(request.options[0].value));
+    ComboBox1Change();
+    chooseValue(ComboBox2, KesirKind(request.options[1].value));
+    ComboBox2Change();
+    if (ComboBox3->isEnabled()) {
+        chooseValue(ComboBox3, DenominatorRelation(request.options[2].value));
+        ComboBox3Change();
+    }
+}

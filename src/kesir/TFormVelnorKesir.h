@@ -20,6 +20,9 @@ public:
     // The options as chosen; none until the chain is complete.
     std::optional<KesirOptions> options() const;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+
 private:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;

@@ -79,3 +79,14 @@ std::optional<Page> TFormVelnorKesirAlistirma::answerKey(const QString& pageName
 {
     return madeKey(pageName);
 }
+
+void TFormVelnorKesirAlistirma::chooseOptions(const SheetRequest& request)
+{
+    chooseValue(ComboBox1, AlistirmaKind(request.options[0].value));
+    ComboBox1Change();
+    if (ComboBox2->isEnabled()) {
+        chooseValue(ComboBox2, AlistirmaFractions(request.options[1].value));
+        ComboBox2Change();
+    }
+    chooseValue(ComboBox3, request.options[2].value != 0);
+}

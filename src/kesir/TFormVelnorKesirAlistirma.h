@@ -16,6 +16,9 @@ public:
     void ButtonHazirlaClick() override;
     std::optional<Page> answerKey(const QString& pageName) override;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+
 private:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;

@@ -176,5 +176,5 @@ std::optional<MadeSheet> makeOlculerSheet(const SheetRequest& request, RandomSou
     const std::optional<OlculerSheet> table = generateOlculer(options, random);
     Page page = olculerPage();
     writeOlculer(page, *table);
-    return MadeSheet{page, olculerKey(page, *table), random.state()};
+    return madeSheet(request, page, olculerKey(page, *table), random);
 }

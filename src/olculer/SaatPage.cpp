@@ -116,5 +116,5 @@ MadeSheet makeSaatSheet(const SheetRequest& request, RandomSource& random)
     std::optional<Page> key;
     if (options.anyMinuteKind())
         key = saatKey(page, times);
-    return {page, key, random.state()};
+    return madeSheet(request, page, key, random);
 }

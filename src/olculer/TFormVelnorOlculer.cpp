@@ -1,5 +1,6 @@
 #include "TFormVelnorOlculer.h"
 
+#include "ChoiceCombo.h"
 #include "Dialogs.h"
 #include "Handlers.h"
 #include "OlculerPage.h"
@@ -112,4 +113,13 @@ void TFormVelnorOlculer::ButtonHazirlaClick()
 std::optional<Page> TFormVelnorOlculer::answerKey(const QString& pageName)
 {
     return madeKey(pageName);
+}
+
+void TFormVelnorOlculer::chooseOptions(const SheetRequest& request)
+{
+    chooseValue(ComboBox1, OlculerKind(request.options[0].value));
+    ComboBox1Change();
+    chooseValue(ComboBox5, OlculerLevel(request.options[1].value));
+    ComboBox5Change();
+    chooseValue(ComboBox2, request.options[2].value != 0);
 }

@@ -14,6 +14,9 @@ public:
     void ComboBox2Change();
     std::optional<Page> answerKey(const QString& pageName) override;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+
 private:
     OlculerOptions options() const;
     // The level list of the chosen kind, with no level chosen.

@@ -47,3 +47,10 @@ std::optional<Page> TFormVelnorSaat::answerKey(const QString& pageName)
 {
     return madeKey(pageName);
 }
+
+void TFormVelnorSaat::chooseOptions(const SheetRequest& request)
+{
+    QCheckBox* const boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    for (int i = 0; i < 5; ++i)
+        boxes[i]->setChecked(request.options[i].value != 0);
+}

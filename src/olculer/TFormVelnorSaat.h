@@ -12,6 +12,9 @@ public:
     void ButtonHazirlaClick() override;
     std::optional<Page> answerKey(const QString& pageName) override;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+
 private:
     SaatOptions options() const;
 

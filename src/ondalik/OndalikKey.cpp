@@ -280,5 +280,5 @@ MadeSheet makeOndalikSheet(const SheetRequest& request, RandomSource& random)
         generateOndalik({OndalikKind(request.options[0].value), request.options[1].value == 1 ? 3 : 2}, random);
     Page page = ondalikPage();
     writeOndalik(page, table, request.options[2].value == 1);
-    return {page, ondalikKey(page, table), random.state()};
+    return madeSheet(request, page, ondalikKey(page, table), random);
 }

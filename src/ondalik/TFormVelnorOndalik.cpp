@@ -1,5 +1,6 @@
 #include "TFormVelnorOndalik.h"
 
+#include "ChoiceCombo.h"
 #include "Handlers.h"
 #include "OndalikKey.h"
 #include "OndalikPage.h"
@@ -69,4 +70,12 @@ void TFormVelnorOndalik::ButtonHazirlaClick()
 std::optional<Page> TFormVelnorOndalik::answerKey(const QString& pageName)
 {
     return madeKey(pageName);
+}
+
+void TFormVelnorOndalik::chooseOptions(const SheetRequest& request)
+{
+    chooseValue(ComboBox1, OndalikKind(request.options[0].value));
+    ComboBox1Change();
+    chooseValue(ComboBox2, request.options[1].value == 1 ? 3 : 2);
+    chooseValue(ComboBox3, request.options[2].value != 0);
 }

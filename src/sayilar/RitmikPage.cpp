@@ -89,3 +89,62 @@ Page ritmikKey(const Page& sheet, const QVector<RitmikRow>& rows)
     }
     return key;
 }
+
+const Choices<RitmikDirection>& ritmikDirections()
+{
+    static const Choices<RitmikDirection> items{{QStringLiteral("Sadece ileri say"), RitmikDirection::Forward},
+                                                {QStringLiteral("Sadece geri say"), RitmikDirection::Backward},
+                                                {QStringLiteral("Karışık say"), RitmikDirection::Mixed}};
+    return items;
+}
+
+const Choices<RitmikFormat>& ritmikFormats()
+{
+    static const Choices<RitmikFormat> items{{QStringLiteral("Sadece katlar olsun"), RitmikFormat::Multiples},
+                                             {QStringLiteral("Karışık olsun"), RitmikFormat::Mixed}};
+    return items;
+}
+
+namespace {
+constexpr int Steps = 10;
+// The numbers' edits take two and four characters.
+constexpr int SmallestValues = 100;
+constexpr int LargestValues = 10000;
+}
+
+OptionSizes ritmikOptionSizes()
+{
+    OptionSizes sizes(Steps, 2);
+    sizes << int(ritmikDirections().size()) << int(ritmikFormats().size()) << SmallestValues << LargestValues;
+    return sizes;
+}
+
+SheetRequest ritmikRequest(const RitmikOptions& options, RandomSource::State state)
+{
+    const OptionSizes sizes = ritmikOptionSizes();
+    SheetRequest request{SheetWindow::Ritmik, {}, {}, state};
+    for (int m = 1; m <= Steps; ++m)
+        request.options << requestOption(options.allowed[std::size_t(m)] ? 1 : 0, 2);
+    request.options << requestOption(int(options.direction), sizes[Steps])
+                    << requestOption(int(options.format), sizes[Steps + 1])
+                    << requestOption(options.smallest, SmallestValues) << requestOption(options.largest, LargestValues);
+    return request;
+}
+
+std::optional<MadeSheet> makeRitmikSheet(const SheetRequest& request, RandomSource& random)
+{
+    RitmikOptions options;
+    for (int m = 1; m <= Steps; ++m)
+        options.allowed[std::size_t(m)] = request.options[m - 1].value != 0;
+    options.direction = RitmikDirection(request.options[Steps].value);
+    options.format = RitmikFormat(request.options[Steps + 1].value);
+    options.smallest = request.options[Steps + 2].value;
+    options.largest = request.options[Steps + 3].value;
+    if (!ritmikRangeNotice(options.smallest, options.largest, options.largestStep()).isEmpty())
+        return std::nullopt;
+    random.restore(request.state);
+    const QVector<RitmikRow> rows = generateRitmik(options, random);
+    Page page = ritmikPage();
+    writeRitmik(page, rows);
+    return madeSheet(request, page, ritmikKey(page, rows), random);
+}

@@ -96,5 +96,5 @@ MadeSheet makeRomenSheet(const SheetRequest& request, RandomSource& random)
         generateRomenProblems(romenLargestChoices()[request.options[0].value].value, random);
     Page page = romenPage();
     writeRomen(page, romenTexts(problems));
-    return {page, romenKey(page, problems), random.state()};
+    return madeSheet(request, page, romenKey(page, problems), random);
 }

@@ -180,3 +180,58 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
     }
     return key;
 }
+
+const Choices<SayilarKind>& sayilarKinds()
+{
+    static const Choices<SayilarKind> items{
+        {QStringLiteral("Sayı Okuma"), SayilarKind::Okuma},
+        {QStringLiteral("Sayı Yazma"), SayilarKind::Yazma},
+        {QStringLiteral("Karşılaştırma"), SayilarKind::Karsilastirma},
+        {QStringLiteral("Sıralama"), SayilarKind::Siralama},
+        {QStringLiteral("Tek ve Çift Sayılar"), SayilarKind::TekCift},
+        {QStringLiteral("Sayı Yuvarlama"), SayilarKind::Yuvarlama},
+    };
+    return items;
+}
+
+namespace {
+constexpr int LargestDigits = 9;
+}
+
+OptionSizes sayilarOptionSizes() { return {int(sayilarKinds().size()) + 1, LargestDigits, 2}; }
+
+SheetRequest sayilarRequest(int kindIndex, int digits, bool twoColumns, RandomSource::State state)
+{
+    const OptionSizes sizes = sayilarOptionSizes();
+    return {SheetWindow::Sayilar,
+            {requestOption(kindIndex + 1, sizes[0]), requestOption(digits - 1, sizes[1]),
+             requestOption(twoColumns ? 1 : 0, sizes[2])},
+            {},
+            state};
+}
+
+std::optional<SayilarKind> sayilarRequestKind(const SheetRequest& request)
+{
+    const int kind = request.options[0].value - 1;
+    if (kind < 0)
+        return std::nullopt;
+    return sayilarKinds()[kind].value;
+}
+
+MadeSheet makeSayilarSheet(const SheetRequest& request, RandomSource& random)
+{
+    random.restore(request.state);
+    Page page = sayilarPage();
+    const std::optional<SayilarKind> kind = sayilarRequestKind(request);
+    if (!kind) {
+        writeSayilar(page, {}, {}, request.options[2].value != 0);
+        return madeSheet(request, page, std::nullopt, random);
+    }
+    const SayilarSheet drawn = generateSayilar({*kind, request.options[1].value + 1}, random);
+    QStringList problems;
+    for (int i = 1; i <= SayilarProblemCount; ++i)
+        problems << drawn.text(i);
+    setSayilarWide(page, drawn.wide());
+    writeSayilar(page, problems, drawn.instruction(), request.options[2].value != 0 && !drawn.wide());
+    return madeSheet(request, page, sayilarKey(page, drawn), random);
+}

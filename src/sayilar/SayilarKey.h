@@ -4,6 +4,8 @@
 #include "Comparison.h"
 #include "Page.h"
 #include "SayilarGenerators.h"
+#include "SheetRequest.h"
+#include "Choice.h"
 
 #include <QStringList>
 #include <QVector>
@@ -27,3 +29,17 @@ QString sayilarAnswer(const SayilarSheet& sheet, int problem);
 // (beside it on a column's last line, over the ribbon). Answer texts are
 // named "Cevap<k>" for problem k.
 Page sayilarKey(const Page& sheet, const SayilarSheet& table);
+
+// The kinds as the window's combo lists them.
+const Choices<SayilarKind>& sayilarKinds();
+
+// A number sheet's request: the kind's place in that list (-1 for none), the
+// digit count (1..9) and whether two columns were chosen. A sheet without a
+// kind is an empty page with no key.
+SheetRequest sayilarRequest(int kindIndex, int digits, bool twoColumns, RandomSource::State state);
+OptionSizes sayilarOptionSizes();
+// The kind a request names, if any.
+std::optional<SayilarKind> sayilarRequestKind(const SheetRequest& request);
+// Draws from `random`, first set to the request's state, and leaves it after
+// the sheet. Words too long for two columns take the whole width.
+MadeSheet makeSayilarSheet(const SheetRequest& request, RandomSource& random);

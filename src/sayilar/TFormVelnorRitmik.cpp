@@ -1,5 +1,6 @@
 #include "TFormVelnorRitmik.h"
 
+#include "ChoiceCombo.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "RandomSource.h"
@@ -11,20 +12,6 @@ const char* const StepCaptions[11] = {"",       "1'er",  "2'şer", "3'er", "4'er
 const QPoint StepPlaces[11] = {{},        {32, 39},  {32, 62},  {32, 85},  {32, 108}, {32, 131},
                                {135, 39}, {135, 62}, {135, 85}, {135, 108}, {135, 131}};
 
-const Choices<RitmikDirection>& directions()
-{
-    static const Choices<RitmikDirection> items{{QStringLiteral("Sadece ileri say"), RitmikDirection::Forward},
-                                                {QStringLiteral("Sadece geri say"), RitmikDirection::Backward},
-                                                {QStringLiteral("Karışık say"), RitmikDirection::Mixed}};
-    return items;
-}
-
-const Choices<RitmikFormat>& formats()
-{
-    static const Choices<RitmikFormat> items{{QStringLiteral("Sadece katlar olsun"), RitmikFormat::Multiples},
-                                             {QStringLiteral("Karışık olsun"), RitmikFormat::Mixed}};
-    return items;
-}
 }
 
 TFormVelnorRitmik::TFormVelnorRitmik()
@@ -43,9 +30,9 @@ TFormVelnorRitmik::TFormVelnorRitmik()
     Edit4 = addEdit(QStringLiteral("Edit4"), {111, 185}, 88, 4);
     Edit4->setText(QStringLiteral("100"));
     label(QStringLiteral("Label1"), QStringLiteral("Yön:"), {15, 211});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {60, 212}, 140, directions(), 2);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {60, 212}, 140, ritmikDirections(), 2);
     label(QStringLiteral("Label7"), QStringLiteral("Biçim:"), {15, 238});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 239}, 140, formats(), 1);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {60, 239}, 140, ritmikFormats(), 1);
 }
 
 void TFormVelnorRitmik::ButtonHazirlaClick()
@@ -71,15 +58,26 @@ void TFormVelnorRitmik::ButtonHazirlaClick()
             valid = false;
         }
     }
-    if (valid)
-        rows_ = generateRitmik(options, RandomSource::process());
-    writeRitmik(sheet(), rows_);
-    finishGeneration(valid);
+    // A refused press keeps the last sheet on the page, which can no longer be printed.
+    if (!valid) {
+        finishGeneration(false);
+        return;
+    }
+    RandomSource& random = RandomSource::process();
+    showMadeSheet(*makeRitmikSheet(ritmikRequest(options, random.state()), random));
 }
 
 std::optional<Page> TFormVelnorRitmik::answerKey(const QString& pageName)
 {
-    if (pageName != sheet().name() || rows_.isEmpty())
-        return std::nullopt;
-    return ritmikKey(sheet(), rows_);
+    return madeKey(pageName);
+}
+
+void TFormVelnorRitmik::chooseOptions(const SheetRequest& request)
+{
+    for (int m = 1; m <= 10; ++m)
+        CheckBoxes[m]->setChecked(request.options[m - 1].value != 0);
+    chooseValue(ComboBox1, RitmikDirection(request.options[10].value));
+    chooseValue(ComboBox2, RitmikFormat(request.options[11].value));
+    Edit3->setText(QString::number(request.options[12].value));
+    Edit4->setText(QString::number(request.options[13].value));
 }

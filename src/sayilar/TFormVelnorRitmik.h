@@ -11,12 +11,13 @@ public:
     void ButtonHazirlaClick() override;
     std::optional<Page> answerKey(const QString& pageName) override;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+
 private:
     QCheckBox* CheckBoxes[11] = {}; // CheckBox1..CheckBox10 at [1]..[10]
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
-    // The last accepted sheet; a refused press writes it again unchanged.
-    QVector<RitmikRow> rows_;
 };

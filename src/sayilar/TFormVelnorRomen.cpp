@@ -29,3 +29,9 @@ std::optional<Page> TFormVelnorRomen::answerKey(const QString& pageName)
 {
     return madeKey(pageName);
 }
+
+void TFormVelnorRomen::chooseOptions(const SheetRequest& request)
+{
+    ComboBox1->setCurrentIndex(request.options[0].value);
+    ComboBox1Change();
+}

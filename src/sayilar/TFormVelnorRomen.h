@@ -12,6 +12,9 @@ public:
     void ComboBox1Change();
     std::optional<Page> answerKey(const QString& pageName) override;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+
 private:
     QComboBox* ComboBox1 = nullptr;
 };

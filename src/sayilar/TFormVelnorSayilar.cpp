@@ -1,5 +1,6 @@
 #include "TFormVelnorSayilar.h"
 
+#include "ChoiceCombo.h"
 #include "Dialogs.h"
 #include "Handlers.h"
 #include "RandomSource.h"
@@ -7,19 +8,6 @@
 #include "SayilarPage.h"
 
 namespace {
-
-const Choices<SayilarKind>& kinds()
-{
-    static const Choices<SayilarKind> items{
-        {QStringLiteral("Sayı Okuma"), SayilarKind::Okuma},
-        {QStringLiteral("Sayı Yazma"), SayilarKind::Yazma},
-        {QStringLiteral("Karşılaştırma"), SayilarKind::Karsilastirma},
-        {QStringLiteral("Sıralama"), SayilarKind::Siralama},
-        {QStringLiteral("Tek ve Çift Sayılar"), SayilarKind::TekCift},
-        {QStringLiteral("Sayı Yuvarlama"), SayilarKind::Yuvarlama},
-    };
-    return items;
-}
 
 constexpr int SingleColumn = 0;
 // The option combos line up with the teacher and date edits of the frame.
@@ -31,7 +19,7 @@ TFormVelnorSayilar::TFormVelnorSayilar()
     : SinglePageWindow(frameRow(FrameRow::Sayilar), sayilarPage())
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 52});
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 48}, OptionWidth, kinds(), -1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 48}, OptionWidth, sayilarKinds(), -1);
     addLabel(QStringLiteral("Label5"), QStringLiteral("Basamak :"), {8, 76});
     ComboBox3 = addCombo(QStringLiteral("ComboBox3"), {64, 72}, OptionWidth, numberChoices(1, 9), 2);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Sütun"), {8, 100});
@@ -44,7 +32,7 @@ TFormVelnorSayilar::TFormVelnorSayilar()
 void TFormVelnorSayilar::ComboBox1Change()
 {
     setSayilarWide(sheet(), false);
-    table_.reset();
+    forgetKey();
     setSheetReady(false);
     generateButton()->setEnabled(true);
 }
@@ -62,32 +50,30 @@ void TFormVelnorSayilar::ComboBox3Change()
 
 void TFormVelnorSayilar::ButtonHazirlaClick()
 {
-    QStringList problems;
-    QString instruction;
-    table_.reset();
-    if (const std::optional<SayilarKind> kind = chosen<SayilarKind>(ComboBox1)) {
-        const SayilarOptions options{*kind, chosen<int>(ComboBox3).value_or(3)};
-        if (const QString notice = sayilarDigitNotice(options); !notice.isEmpty())
+    const int digits = chosen<int>(ComboBox3).value_or(3);
+    if (const std::optional<SayilarKind> kind = chosen<SayilarKind>(ComboBox1))
+        if (const QString notice = sayilarDigitNotice({*kind, digits}); !notice.isEmpty())
             ShowMessage(notice);
-        const SayilarSheet drawn = generateSayilar(options, RandomSource::process());
-        for (int i = 1; i <= SayilarProblemCount; ++i)
-            problems << drawn.text(i);
-        instruction = drawn.instruction();
-        table_ = drawn;
-        if (*kind == SayilarKind::Yazma) {
-            setSayilarWide(sheet(), drawn.wide());
-            if (drawn.wide())
-                ComboBox2->setCurrentIndex(SingleColumn);
-        }
-    }
-    writeSayilar(sheet(), problems, instruction, chosen<bool>(ComboBox2).value_or(true));
-    finishGeneration(true);
-    // A sheet without a kind has nothing to answer.
-    answersButton()->setEnabled(table_.has_value());
-    printAnswersButton()->setEnabled(table_.has_value());
+    RandomSource& random = RandomSource::process();
+    const SheetRequest request =
+        sayilarRequest(ComboBox1->currentIndex(), digits, chosen<bool>(ComboBox2).value_or(true), random.state());
+    const MadeSheet made = makeSayilarSheet(request, random);
+    if (sayilarWide(made.page))
+        ComboBox2->setCurrentIndex(SingleColumn);
+    showMadeSheet(made);
 }
 
 std::optional<Page> TFormVelnorSayilar::answerKey(const QString& pageName)
 {
-    return keyFor(pageName, table_, sayilarKey);
+    return madeKey(pageName);
+}
+
+void TFormVelnorSayilar::chooseOptions(const SheetRequest& request)
+{
+    ComboBox1->setCurrentIndex(request.options[0].value - 1);
+    ComboBox1Change();
+    chooseValue(ComboBox3, request.options[1].value + 1);
+    ComboBox3Change();
+    // Chosen after the digits, which may have locked the columns since.
+    chooseValue(ComboBox2, request.options[2].value != 0);
 }

@@ -3,8 +3,6 @@
 #include "SayilarGenerators.h"
 #include "WorksheetWindow.h"
 
-#include <optional>
-
 class TFormVelnorSayilar : public SinglePageWindow {
     Q_OBJECT
 public:
@@ -16,10 +14,11 @@ public:
     void ButtonHazirlaClick() override;
     std::optional<Page> answerKey(const QString& pageName) override;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+
 private:
     QComboBox* ComboBox1 = nullptr; // kind
     QComboBox* ComboBox2 = nullptr; // columns
     QComboBox* ComboBox3 = nullptr; // digit count
-    // The problems of the sheet on the page, while it is ready to print.
-    std::optional<SayilarSheet> table_;
 };

@@ -250,3 +250,38 @@ Page sudokuKey(const Page& sheet, const QVector<SudokuPuzzle>& puzzles)
     }
     return key;
 }
+
+const Choices<SudokuLevel>& sudokuLevels()
+{
+    static const Choices<SudokuLevel> items{{QStringLiteral("Kolay"), SudokuLevel::Kolay},
+                                            {QStringLiteral("Zor"), SudokuLevel::Zor}};
+    return items;
+}
+
+namespace {
+constexpr int SmallestSize = 4;
+constexpr int Sizes = 3;
+}
+
+OptionSizes sudokuOptionSizes() { return {Sizes, int(sudokuLevels().size())}; }
+
+SheetRequest sudokuRequest(int size, int levelIndex, RandomSource::State state)
+{
+    return {SheetWindow::Sudoku,
+            {requestOption(size - SmallestSize, Sizes), requestOption(levelIndex, int(sudokuLevels().size()))},
+            {},
+            state};
+}
+
+int sudokuRequestSize(const SheetRequest& request) { return SmallestSize + request.options[0].value; }
+
+MadeSheet makeSudokuSheet(const SheetRequest& request, RandomSource& random)
+{
+    random.restore(request.state);
+    const int size = sudokuRequestSize(request);
+    const QVector<SudokuPuzzle> puzzles =
+        generateSudoku({size, sudokuLevels()[request.options[1].value].value}, random);
+    Page page = sudokuPage(size);
+    writeSudoku(page, puzzles);
+    return madeSheet(request, page, sudokuKey(page, puzzles), random);
+}

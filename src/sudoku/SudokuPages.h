@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Choice.h"
 #include "Page.h"
+#include "SheetRequest.h"
 #include "SudokuGenerators.h"
 
 #include <QRect>
@@ -24,3 +26,14 @@ void writeSudoku(Page& page, const QVector<SudokuPuzzle>& puzzles);
 // The answer key of a sheet showing `puzzles`: every blank cell gets its
 // digit of the puzzle's only solution in the answer look; the printed digits stay as they are.
 Page sudokuKey(const Page& sheet, const QVector<SudokuPuzzle>& puzzles);
+
+// The levels as the window's combo lists them.
+const Choices<SudokuLevel>& sudokuLevels();
+
+// A sudoku sheet's request: the grid size (4, 5 or 6) and the level's place in that list.
+SheetRequest sudokuRequest(int size, int levelIndex, RandomSource::State state);
+OptionSizes sudokuOptionSizes();
+// The grid size a request names.
+int sudokuRequestSize(const SheetRequest& request);
+// Draws from `random`, first set to the request's state, and leaves it after the sheet.
+MadeSheet makeSudokuSheet(const SheetRequest& request, RandomSource& random);

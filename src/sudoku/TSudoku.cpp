@@ -2,17 +2,7 @@
 
 #include "Handlers.h"
 #include "RandomSource.h"
-#include "SudokuGenerators.h"
 #include "SudokuPages.h"
-
-namespace {
-const Choices<SudokuLevel>& levels()
-{
-    static const Choices<SudokuLevel> items{{QStringLiteral("Kolay"), SudokuLevel::Kolay},
-                                            {QStringLiteral("Zor"), SudokuLevel::Zor}};
-    return items;
-}
-}
 
 TSudoku::TSudoku()
     : WorksheetWindow(frameRow(FrameRow::Sudoku))
@@ -21,7 +11,7 @@ TSudoku::TSudoku()
     , QuickRepSudoku6(sudokuPage(6))
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("Zorluk"), {113, 124});
-    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {150, 120}, 61, levels(), 0);
+    ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {150, 120}, 61, sudokuLevels(), 0);
     onClick(addButton(QStringLiteral("ButtonHazirla5"), QStringLiteral("5X5 Hazırla"), {8, 147, 98, 24}),
             [this] { ButtonHazirla5Click(); });
     onClick(addButton(QStringLiteral("ButtonHazirla6"), QStringLiteral("6X6 Hazırla"), {8, 174, 98, 24}),
@@ -62,11 +52,9 @@ Page& TSudoku::currentPage()
 
 std::optional<Page> TSudoku::answerKey(const QString& pageName)
 {
-    for (int size = 4; size <= 6; ++size) {
-        const auto& puzzles = puzzles_[std::size_t(size - 4)];
-        if (pageName == sudokuPageName(size) && puzzles)
-            return sudokuKey(pageOf(size), *puzzles);
-    }
+    for (int size = 4; size <= 6; ++size)
+        if (pageName == sudokuPageName(size))
+            return keys_[std::size_t(size - 4)];
     return std::nullopt;
 }
 
@@ -77,12 +65,27 @@ Page& TSudoku::pageOf(int size)
 
 void TSudoku::generate(int size)
 {
-    const SudokuLevel level = chosen<SudokuLevel>(ComboBox2).value_or(SudokuLevel::Kolay);
+    RandomSource& random = RandomSource::process();
+    const SheetRequest request = sudokuRequest(size, std::max(0, ComboBox2->currentIndex()), random.state());
+    MadeSheet made = makeSudokuSheet(request, random);
+    random.restore(made.after);
+    keepRequest(made.request);
     Page& page = pageOf(size);
-    auto& puzzles = puzzles_[std::size_t(size - 4)];
-    puzzles = generateSudoku({size, level}, RandomSource::process());
-    writeSudoku(page, *puzzles);
+    page = made.page;
+    std::optional<Page>& key = keys_[std::size_t(size - 4)];
+    key = made.key;
+    fillFooters({&*key});
     currentSize_ = size;
     copiesCombo()->setCurrentIndex(0);
     finishGeneration(true, {&page});
+}
+
+void TSudoku::chooseOptions(const SheetRequest& request)
+{
+    ComboBox2->setCurrentIndex(request.options[1].value);
+}
+
+void TSudoku::generateRequested(const SheetRequest& request)
+{
+    generate(sudokuRequestSize(request));
 }

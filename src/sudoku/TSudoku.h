@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Page.h"
-#include "SudokuGenerators.h"
 #include "WorksheetWindow.h"
 
 #include <array>
@@ -32,12 +31,16 @@ public:
     Page QuickRepSudoku5;
     Page QuickRepSudoku6;
 
+protected:
+    void chooseOptions(const SheetRequest& request) override;
+    void generateRequested(const SheetRequest& request) override;
+
 private:
     void generate(int size);
     Page& pageOf(int size);
 
     QComboBox* ComboBox2 = nullptr;
     int currentSize_ = 0;
-    // The puzzles on each page (4, 5, 6 at [0], [1], [2]) as last generated.
-    std::array<std::optional<QVector<SudokuPuzzle>>, 3> puzzles_;
+    // The key of each page (4, 5, 6 at [0], [1], [2]) as last generated.
+    std::array<std::optional<Page>, 3> keys_;
 };

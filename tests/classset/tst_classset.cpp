@@ -8,6 +8,7 @@
 #include "RandomSource.h"
 #include "SampleWindow.h"
 #include "TFormVelnorAltAltaTamSayfa.h"
+#include "PageFrame.h"
 #include "TestSupport.h"
 #include "WorksheetWindow.h"
 #include "Windows1254.h"
@@ -260,16 +261,42 @@ private slots:
         QCOMPARE(seams.dialogs.log.last(), QStringLiteral("question: Bölmede kalan olsun mu? -> no"));
     }
 
+    // Asked once; and each pupil's sheet carries a code of its own, which
+    // makes that pupil's sheet again in another window.
     void aFourOperationsSetAsksOnce()
     {
         ScriptedSeams seams;
         TFormVelnorAltAltaTamSayfa w;
         TestUser user(w);
         QVERIFY(user.choose("ComboBox1", "Bölme") && user.choose("ComboBox2", "Temel bölme (2-3. sınıf)"));
-        seams.dialogs.queueNo();
-        QVERIFY(makeClassSet(w, {Numbered, {}, false}));
+        seams.dialogs.queueYes();
+        struct Sheets : ClassSetProgress {
+            TFormVelnorAltAltaTamSayfa* window;
+            QVector<Page> made;
+            bool carryOn(int, int) override
+            {
+                made << window->currentPage();
+                return true;
+            }
+        } sheets;
+        sheets.window = &w;
+        QVERIFY(makeClassSet(w, {Numbered, {}, false}, &sheets));
         QCOMPARE(seams.dialogs.log.filter("question:").size(), 1);
         QCOMPARE(seams.dialogs.pending(), std::size_t(0));
+        QCOMPARE(sheets.made.size(), 3);
+        QSet<QString> codes;
+        for (const Page& sheet : sheets.made) {
+            const RequestReading read =
+                readSheetRequest(codeOnPage(sheet), [](SheetWindow) { return dortIslemOptionSizes(); });
+            QVERIFY2(read, qPrintable(read.english()));
+            QCOMPARE(read.request.replies, QVector<int>{1});
+            TFormVelnorAltAltaTamSayfa other;
+            QVERIFY(other.showRequestedSheet(read.request));
+            QCOMPARE(texts(other.currentPage()), texts(sheet));
+            codes << codeOnPage(sheet);
+        }
+        QCOMPARE(codes.size(), 3);
+        QCOMPARE(seams.dialogs.log.filter("question:").size(), 1);
     }
 
     void theButtonFollowsYeniHazirla()

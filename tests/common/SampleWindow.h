@@ -51,6 +51,9 @@ public:
         finishGeneration(accept && generations != refuseAt);
     }
 
+    // The sample has no options to choose.
+    void chooseOptions(const SheetRequest&) override {}
+
     std::optional<Page> answerKey(const QString& pageName) override
     {
         if (!answersButton() || pageName != sheet().name() || generations == 0)

@@ -108,9 +108,9 @@ private slots:
                 names.insert(c.name);
             QCOMPARE(names.size(), p->cells().size());
         }
-        QCOMPARE(column.cells().size(), 8 + 50 * 8);
-        QCOMPARE(division.cells().size(), 8 + 35 * 5);
-        QCOMPARE(side.cells().size(), 8 + 100 + 3);
+        QCOMPARE(column.cells().size(), 9 + 50 * 8);
+        QCOMPARE(division.cells().size(), 9 + 35 * 5);
+        QCOMPARE(side.cells().size(), 9 + 100 + 3);
         QCOMPARE(column.teacherCellName, QStringLiteral("QRLabel53"));
         QCOMPARE(column.dateCellName, QStringLiteral("QRLabel54"));
         QVERIFY(column.has(QStringLiteral("QRLabel52")));

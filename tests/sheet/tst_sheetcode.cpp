@@ -76,14 +76,14 @@ private slots:
     void requestsReadBackWhole_data()
     {
         QTest::addColumn<SheetRequest>("request");
-        // Most sheets: three groups of four. A wide draw before the sheet adds the high word.
+        // Most sheets: three groups of four at most.
         QTest::addColumn<int>("longest");
-        QTest::newRow("options, no replies, no high word")
+        QTest::newRow("options, no replies")
             << SheetRequest{SheetWindow::Ondalik, {requestOption(2, 3), requestOption(11, 12)}, {}, {0x89ABCDEF, 0}} << 14;
-        QTest::newRow("replies and a high word")
-            << SheetRequest{SheetWindow::Ondalik, {requestOption(0, 3), requestOption(0, 12)}, {1, 0, 9, 15}, {7, 0xFFFFFFFF}}
-            << 26;
-        QTest::newRow("a window without options") << SheetRequest{SheetWindow::Sudoku, {}, {0}, {1, 2}} << 24;
+        QTest::newRow("four replies")
+            << SheetRequest{SheetWindow::Ondalik, {requestOption(0, 3), requestOption(0, 12)}, {1, 0, 9, 15}, {7, 0}}
+            << 17;
+        QTest::newRow("a window without options") << SheetRequest{SheetWindow::Sudoku, {}, {0}, {1, 0}} << 14;
     }
     void requestsReadBackWhole()
     {
@@ -94,6 +94,10 @@ private slots:
         const RequestReading read = readSheetRequest(code, sizes);
         QVERIFY2(read, qPrintable(read.english()));
         QCOMPARE(read.request, request);
+        // The high word, which only wide draws move, is not part of a sheet.
+        SheetRequest wide = request;
+        wide.state.high = 0xFFFFFFFF;
+        QCOMPARE(sheetCode(wide), code);
     }
 
     void requestsOutsideTheirWindowAreRefused()
@@ -103,7 +107,7 @@ private slots:
         bits.put(1, 3);
         bits.put(quint64(SheetWindow::Ondalik), 4);
         bits.put(3, 2);
-        bits.put(0, 4 + 3 + 32 + 1);
+        bits.put(0, 4 + 3 + 32);
         QCOMPARE(readSheetRequest(writeSheetCode(bits), sizes).failure, RequestReading::Malformed);
         CodeBits version;
         version.put(2, 3);

@@ -25,3 +25,16 @@ std::optional<T> chosen(const QComboBox* combo)
         return std::nullopt;
     return combo->currentData().value<T>();
 }
+
+// Chooses the item that carries `value` by the program's own step, so no
+// change handler runs; false when no item carries it.
+template <class T>
+bool chooseValue(QComboBox* combo, const T& value)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i).value<T>() == value) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}

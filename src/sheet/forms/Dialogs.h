@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Asker.h"
+#include "SheetRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,24 @@ public:
 
 private:
     Dialogs* previous_;
+};
+
+// Notices and errors go to the user's dialogs; questions and input boxes
+// are answered from a request's replies, so a sheet is made again as it was.
+class ReplyingDialogs : public Dialogs {
+public:
+    ReplyingDialogs(Dialogs& user, const QVector<int>& replies) : user_(user), replies_(replies) {}
+    void notice(const QString& text) override { user_.notice(text); }
+    void error(const QString& text) override { user_.error(text); }
+    bool question(const QString& text) override { return replies_.question(text); }
+    QString input(const QString& prompt, const QString& defaultText) override
+    {
+        return replies_.input(prompt, defaultText);
+    }
+
+private:
+    Dialogs& user_;
+    ReplyingAsker replies_;
 };
 
 // Modal Qt message boxes with the captions the windows expect.

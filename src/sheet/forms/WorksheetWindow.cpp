@@ -1,6 +1,7 @@
 #include "WorksheetWindow.h"
 
 #include "ClassSetDialog.h"
+#include "Dialogs.h"
 #include "Errors.h"
 #include "Handlers.h"
 #include "Page.h"
@@ -149,6 +150,18 @@ bool WorksheetWindow::makeSheetForClassSet()
     return sheetMade_;
 }
 
+bool WorksheetWindow::showRequestedSheet(const SheetRequest& request)
+{
+    chooseOptions(request);
+    sheetRequest_.reset();
+    sheetMade_ = false;
+    RandomSource::process().restore(request.state);
+    ReplyingDialogs replies(Dialogs::current(), request.replies);
+    const ScopedDialogs replying(replies);
+    generateRequested(request);
+    return sheetMade_ && sheetRequest_ == request;
+}
+
 void WorksheetWindow::setSheetReady(bool ready)
 {
     sheetMade_ = ready;
@@ -167,11 +180,15 @@ SinglePageWindow::~SinglePageWindow() = default;
 void SinglePageWindow::showMadeSheet(const MadeSheet& made, bool accepted)
 {
     RandomSource::process().restore(made.after);
+    keepRequest(made.request);
     *page_ = made.page;
     key_ = made.key;
     if (key_)
         fillFooters({&*key_});
     finishGeneration(accepted);
+    for (QPushButton* button : {answersButton(), printAnswersButton()})
+        if (button)
+            button->setEnabled(accepted && key_.has_value());
 }
 
 std::optional<Page> SinglePageWindow::madeKey(const QString& pageName) const

@@ -29,6 +29,14 @@ public:
     // One fresh sheet for a class set, as "Yeni Hazırla" makes it; false
     // when the generation refused it, whatever the buttons showed before.
     bool makeSheetForClassSet();
+    // Makes the sheet of a request as "Yeni Hazırla" would: the request's
+    // options chosen in the controls, its replies given to what the
+    // generation asks, the random source set to its state. False when the
+    // window made no sheet or another one.
+    bool showRequestedSheet(const SheetRequest& request);
+    // The request of the sheet made last; none before the first.
+    const std::optional<SheetRequest>& sheetRequest() const { return sheetRequest_; }
+
     // The current sheet as it goes to the printer.
     virtual Page sheetAsPrinted() { return currentPage(); }
     // Whether sheets made with the current options have answer keys.
@@ -59,6 +67,11 @@ protected:
     void printWithChosenCopies(const Page& page);
     // The generation a class set runs for each pupil.
     virtual void generateForClassSet() { ButtonHazirlaClick(); }
+    // Chooses a request's options in the controls, as a teacher would.
+    virtual void chooseOptions(const SheetRequest& request) = 0;
+    // The generation that makes a request's sheet once its options are chosen.
+    virtual void generateRequested(const SheetRequest&) { ButtonHazirlaClick(); }
+    void keepRequest(const SheetRequest& request) { sheetRequest_ = request; }
 
 private:
     QLineEdit* teacherEdit_ = nullptr;
@@ -72,6 +85,7 @@ private:
     QPushButton* classSetButton_ = nullptr;
     // Whether the last generation made a sheet.
     bool sheetMade_ = false;
+    std::optional<SheetRequest> sheetRequest_;
 };
 
 // The 40 items of every copies combo.
@@ -96,21 +110,12 @@ protected:
     // Shows a sheet made from a request: its page in place of the last, its
     // key kept, the footer of both from the edits; the random source goes on
     // from where the sheet left it. A sheet not accepted is shown but can be
-    // neither previewed nor printed.
+    // neither previewed nor printed; a sheet without a key offers none.
     void showMadeSheet(const MadeSheet& made, bool accepted = true);
     // The key of the sheet shown last; none for another page, before a
     // sheet, or once forgotten.
     std::optional<Page> madeKey(const QString& pageName) const;
     void forgetKey() { key_.reset(); }
-    // The key of the page's sheet, made by `make` from what drew the sheet;
-    // none for another page or before a sheet is drawn.
-    template <typename Drawn, typename MakeKey>
-    std::optional<Page> keyFor(const QString& pageName, const std::optional<Drawn>& drawn, MakeKey make)
-    {
-        if (!drawn || pageName != page_->name())
-            return std::nullopt;
-        return make(*page_, *drawn);
-    }
 
 private:
     std::unique_ptr<Page> page_;

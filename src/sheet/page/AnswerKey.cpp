@@ -34,6 +34,7 @@ Page answerKeyPage(const Page& sheet)
     key.nameCellName = sheet.nameCellName;
     key.classCellName = sheet.classCellName;
     key.numberCellName = sheet.numberCellName;
+    key.codeRoomRight = sheet.codeRoomRight;
 
     const Cell& classCell = sheet.cell(sheet.classCellName);
     Cell title = labelCell(TitleCell, 0, classCell.top, 0, classCell.height, AnswerKeyTitle);

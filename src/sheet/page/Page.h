@@ -58,6 +58,7 @@ struct Cell {
     qreal angle = 0;         // hand cells
     bool answer = false;     // drawn in the answer colour (text, lines and hands)
     bool shaded = false;     // label cells: filled grey instead of white
+    bool quiet = false;      // label cells: grey text that stays out of the way
 
     bool printed() const { return visible && enabled; }
 };
@@ -93,6 +94,8 @@ public:
     QString nameCellName;
     QString classCellName;
     QString numberCellName;
+    // Where the footer's room for the sheet code ends; 0 on a page without one.
+    int codeRoomRight = 0;
 
 private:
     QString name_;

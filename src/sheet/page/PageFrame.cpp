@@ -1,6 +1,7 @@
 #include "PageFrame.h"
 
 #include "AppTexts.h"
+#include "TextFit.h"
 
 FramePlacement framePlacement(FrameKind kind)
 {
@@ -28,6 +29,13 @@ FramePlacement framePlacement(FrameKind kind)
 }
 
 namespace {
+
+const QString CodeWord = QStringLiteral("Kod:");
+// Clear of the date and the site label on either side.
+constexpr int CodeGap = 8;
+constexpr int CodeLargest = 9;
+// Smaller than this a teacher could not read the code back.
+constexpr int CodeSmallest = 7;
 
 Cell frameLabel(const QString& name, int left, int top, const QString& text)
 {
@@ -57,6 +65,11 @@ Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& n
     page.add(frameLabel(names.teacher, g.footerX[0], g.footerTop, dots));
     page.add(frameLabel(names.date, g.footerX[1], g.footerTop, dots));
     page.add(frameLabel(names.site, g.footerX[2], g.footerTop, AppTexts::siteLabel()));
+    Cell code = richTextCell(SheetCodeCell, g.footerX[1], g.footerTop, 0, 20, QString());
+    code.font = {QStringLiteral("Comic Sans MS"), CodeLargest, false, false};
+    code.quiet = true;
+    page.add(code);
+    page.codeRoomRight = g.footerX[2] - CodeGap;
     page.nameCellName = names.nameHeader;
     page.classCellName = names.classHeader;
     page.numberCellName = names.numberHeader;
@@ -71,5 +84,44 @@ void fillFooter(Page& page, const QString& teacherText, const QString& dateText)
     teacher.text.clear();
     if (!teacherText.isEmpty())
         teacher.text = QStringLiteral("Hazırlayan: ") + teacherText;
-    page.cell(page.dateCellName).text = dateText;
+    Cell& date = page.cell(page.dateCellName);
+    date.text = dateText;
+    if (!page.has(SheetCodeCell))
+        return;
+    Cell& code = page.cell(SheetCodeCell);
+    code.font.pixelSize = CodeLargest;
+    code.top = date.top;
+    code.left = date.left + textWidth(date.font, dateText) + CodeGap;
+    // A glyph's ink may stand a pixel past its advance.
+    const int room = page.codeRoomRight - code.left - 2;
+    code.width = room + 2;
+    const QString written = codeOnPage(page);
+    const QString oneLine = CodeWord + QLatin1Char(' ') + written;
+    const CellFont smallest{code.font.family, CodeSmallest};
+    code.visible = !written.isEmpty() && textWidth(smallest, written) <= room;
+    if (!code.visible)
+        return;
+    if (textWidth(smallest, oneLine) <= room) {
+        code.text = oneLine;
+        code.font.pixelSize = fittingPixelSize(code.font, oneLine, room, CodeSmallest);
+        keepBaseline(code, date.font);
+    } else {
+        // A long code goes under its word, both lines in the footer's band.
+        code.text = CodeWord + QLatin1Char('\n') + written;
+        code.font.pixelSize = CodeSmallest;
+    }
+}
+
+void writeCodeCell(Page& page, const QString& code)
+{
+    if (page.has(SheetCodeCell))
+        page.cell(SheetCodeCell).text = code.isEmpty() ? QString() : CodeWord + QLatin1Char(' ') + code;
+}
+
+QString codeOnPage(const Page& page)
+{
+    if (!page.has(SheetCodeCell))
+        return {};
+    const QString text = page.cell(SheetCodeCell).text;
+    return text.startsWith(CodeWord) ? text.mid(CodeWord.size()).trimmed() : QString();
 }

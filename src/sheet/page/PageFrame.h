@@ -46,7 +46,19 @@ FramePlacement framePlacement(FrameKind kind);
 // own cells after them.
 Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& names = {});
 
+// The footer cell that carries the sheet's code, small and grey, between
+// the date and the site label.
+inline const QString SheetCodeCell = QStringLiteral("QRLabelKod");
+
+// Writes "Kod: " and the code into the page's code cell; an empty code
+// leaves the cell empty.
+void writeCodeCell(Page& page, const QString& code);
+// The code a page carries; empty when it has none.
+QString codeOnPage(const Page& page);
+
 // After every generation: the teacher cell gets "Hazırlayan: " and the
 // teacher's text exactly as typed (empty when the text is empty), the date
-// cell the date edit's text.
+// cell the date edit's text. The code then stands right of the date, as
+// large as the room before the site label allows, and is left out where
+// even its smallest size would touch the site label.
 void fillFooter(Page& page, const QString& teacherText, const QString& dateText);

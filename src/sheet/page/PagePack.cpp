@@ -13,7 +13,7 @@ QByteArray packPrinted(const Page& page)
             continue;
         out << true << c.name << int(c.kind) << c.left << c.top << c.width << c.height << c.text << c.font.family
             << c.font.pixelSize << c.font.bold << c.font.underline << int(c.align) << c.frame << c.penWidth << c.vertical
-            << c.autoWidth << c.autoStretch << c.middle << int(c.picture) << c.centred << c.angle << c.answer << c.shaded;
+            << c.autoWidth << c.autoStretch << c.middle << int(c.picture) << c.centred << c.angle << c.answer << c.shaded << c.quiet;
     }
     out << false;
     return qCompress(bytes);
@@ -32,7 +32,7 @@ Page unpackPrinted(const QByteArray& packed)
         int kind = 0, align = 0, picture = 0;
         in >> c.name >> kind >> c.left >> c.top >> c.width >> c.height >> c.text >> c.font.family >> c.font.pixelSize
             >> c.font.bold >> c.font.underline >> align >> c.frame >> c.penWidth >> c.vertical >> c.autoWidth
-            >> c.autoStretch >> c.middle >> picture >> c.centred >> c.angle >> c.answer >> c.shaded;
+            >> c.autoStretch >> c.middle >> picture >> c.centred >> c.angle >> c.answer >> c.shaded >> c.quiet;
         c.kind = CellKind(kind);
         c.align = CellAlign(align);
         c.picture = PictureId(picture);

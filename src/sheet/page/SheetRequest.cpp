@@ -1,5 +1,6 @@
 #include "SheetRequest.h"
 
+#include "PageFrame.h"
 #include "SheetCode.h"
 
 namespace {
@@ -14,10 +15,19 @@ constexpr int LargestWindow = int(SheetWindow::Sudoku);
 
 }
 
+MadeSheet madeSheet(const SheetRequest& request, Page page, std::optional<Page> key, const RandomSource& random)
+{
+    const QString code = sheetCode(request);
+    writeCodeCell(page, code);
+    if (key)
+        writeCodeCell(*key, code);
+    return {std::move(page), std::move(key), random.state(), request};
+}
+
 bool ReplyingAsker::question(const QString&)
 {
     if (next_ >= replies_.size()) {
-        overrun = true;
+        overrun_ = true;
         return false;
     }
     return replies_[next_++] != 0;
@@ -26,7 +36,7 @@ bool ReplyingAsker::question(const QString&)
 QString ReplyingAsker::input(const QString&, const QString& defaultText)
 {
     if (next_ >= replies_.size()) {
-        overrun = true;
+        overrun_ = true;
         return defaultText;
     }
     return QString::number(replies_[next_++]);
@@ -68,11 +78,9 @@ QString sheetCode(const SheetRequest& request)
     bits.put(quint64(request.replies.size()), ReplyCountBits);
     for (int reply : request.replies)
         bits.put(quint64(reply), ReplyBits);
+    // Worksheets draw only from the low word; the high word moves with the
+    // quiz game's and the classic mode's wide draws alone.
     bits.put(request.state.low, 32);
-    // The high word is 0 until a wide draw, so most codes leave it out.
-    bits.put(request.state.high != 0 ? 1 : 0, 1);
-    if (request.state.high != 0)
-        bits.put(request.state.high, 32);
     return writeSheetCode(bits);
 }
 
@@ -106,7 +114,7 @@ RequestReading readSheetRequest(const QString& text, OptionSizes (*sizes)(SheetW
             return reading;
         request.options.append({int(value), option.bits});
     }
-    quint64 count = 0, low = 0, hasHigh = 0, high = 0;
+    quint64 count = 0, low = 0;
     if (!bits.take(ReplyCountBits, count))
         return reading;
     for (quint64 i = 0; i < count; ++i) {
@@ -115,9 +123,9 @@ RequestReading readSheetRequest(const QString& text, OptionSizes (*sizes)(SheetW
             return reading;
         request.replies << int(reply);
     }
-    if (!bits.take(32, low) || !bits.take(1, hasHigh) || (hasHigh && (!bits.take(32, high) || high == 0)) || !bits.atEnd())
+    if (!bits.take(32, low) || !bits.atEnd())
         return reading;
-    request.state = {quint32(low), quint32(high)};
+    request.state = {quint32(low), 0};
     reading.failure = RequestReading::Read;
     return reading;
 }

@@ -41,14 +41,19 @@ struct SheetRequest {
 };
 
 // What a request makes: the sheet's page and its key (no footer yet: the
-// window writes its teacher and date), and where the random source stands
-// after. Each window's maker draws from a source it first sets to the
+// window writes its teacher and date), where the random source stands
+// after, and the request itself. Each window's maker draws from a source it first sets to the
 // request's state, so the draw counters and budgets of the source still hold.
 struct MadeSheet {
     Page page;
     std::optional<Page> key;
     RandomSource::State after;
+    SheetRequest request;
 };
+
+// What a maker returns: the page and key of a request, each carrying the
+// request's code, and the random state the sheet left.
+MadeSheet madeSheet(const SheetRequest& request, Page page, std::optional<Page> key, const RandomSource& random);
 
 // Answers the boxes of a generation from a request's replies, in order; a
 // box asked past them is answered as if cancelled and noted.
@@ -57,11 +62,13 @@ public:
     explicit ReplyingAsker(const QVector<int>& replies) : replies_(replies) {}
     bool question(const QString& text) override;
     QString input(const QString& prompt, const QString& defaultText) override;
-    bool overrun = false;
+    // Every reply used, and no box asked past them.
+    bool answeredExactly() const { return !overrun_ && next_ == replies_.size(); }
 
 private:
     QVector<int> replies_;
     int next_ = 0;
+    bool overrun_ = false;
 };
 
 // Passes every box to the user and keeps the replies for the request. An
@@ -79,7 +86,8 @@ private:
 };
 
 // The code printed on a sheet, "7KQ2-M4XD-9PTA": format version, window,
-// options, replies and random state.
+// options, replies and the low word of the random state, the only word a
+// worksheet draws from; a request read back has a high word of 0.
 QString sheetCode(const SheetRequest& request);
 
 // How reading a typed code as a request ended.

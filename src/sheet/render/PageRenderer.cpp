@@ -46,7 +46,12 @@ void drawFrameLines(QPainter& p, const QRectF& r, unsigned sides)
 }
 
 // Dark red: stands out on screen and still prints as a dark grey in black and white.
-QColor inkOf(const Cell& cell) { return cell.answer ? QColor(0x8B, 0, 0) : QColor(Qt::black); }
+QColor inkOf(const Cell& cell)
+{
+    if (cell.answer)
+        return QColor(0x8B, 0, 0);
+    return cell.quiet ? QColor(0x70, 0x70, 0x70) : QColor(Qt::black);
+}
 
 bool operator==(const CellFont& a, const CellFont& b)
 {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DortIslemPlan.h"
+#include "SheetRequest.h"
+
+#include <optional>
+
+// What a four-operations sheet is made of: the kind (its place in the
+// catalogue), the values of its two settings (0 where it has none) and the
+// three layout choices.
+struct DortIslemChoice {
+    int kind = 0;
+    int first = 0;
+    int second = 0;
+    Layout layout = Layout::Column;
+    Spacing spacing = Spacing::Normal;
+    PagePart part = PagePart::WholePage;
+
+    const ExerciseKind& exerciseKind() const;
+    DortIslemPlan::Options options() const;
+};
+
+SheetRequest dortIslemRequest(const DortIslemChoice& choice, RandomSource::State state);
+OptionSizes dortIslemOptionSizes();
+// The choice a request names; none when the window could not have offered
+// it (a setting value the kind does not list, a layout the kind does not
+// allow, a corner for a sheet that takes the whole page).
+std::optional<DortIslemChoice> dortIslemChoice(const SheetRequest& request);
+
+// The window's three pages and the corners its column page has had filled.
+struct DortIslemPageSet {
+    Page& column;
+    Page& division;
+    Page& sideBySide;
+    RegionStates& regions;
+
+    Page& page(DortIslemPlan::TargetPage target) const;
+};
+
+// Draws a sheet's problems from `random`, asking `asker` what the kind asks.
+ProblemTable drawDortIslem(const DortIslemChoice& choice, RandomSource& random, Asker& asker);
+
+// Writes a drawn sheet onto its page as "Yeni Hazırla" does. Corners made
+// earlier keep their problems and lines; true when the page holds this
+// sheet alone, so that its code makes it again. The greeting and footer are
+// the window's.
+bool composeDortIslem(const DortIslemPageSet& pages, const DortIslemChoice& choice, const ProblemTable& table);
+
+// The results written into the answer cells of a column or division page, or emptied.
+void writeDortIslemAnswers(Page& page, const ProblemTable& table);
+void clearDortIslemAnswers(Page& page);
+
+// The key of a sheet: the key page (division for division, else column)
+// with the results written in, in the answer colour; none for a sheet that
+// has no key (corners, side by side, missing operands).
+std::optional<Page> dortIslemKey(const Page& keyPage, const DortIslemChoice& choice, const ProblemTable& table);
+
+// The sheet on fresh pages, answered from the request's replies; none for a
+// request the window could not have made.
+std::optional<MadeSheet> makeDortIslemSheet(const SheetRequest& request, RandomSource& random);
