@@ -1,6 +1,7 @@
 #include "BatchDriver.h"
 
 #include "ClassSet.h"
+#include "CodeOpening.h"
 #include "Handlers.h"
 #include "Page.h"
 #include "PageRenderer.h"
@@ -251,6 +252,16 @@ void BatchDriver::action(const QStringList& args, int& i)
             }
         }
         makeClassSet(form, list, file, order);
+    } else if (verb == QLatin1String("code")) {
+        const QString typed = arg("TEXT");
+        CodeOpening opened;
+        runGuarded([&] { opened = openSheetCode(typed); });
+        if (!opened) {
+            // Told as the main window tells it, then the run stops.
+            dialogs.error(opened.turkish);
+            refuse(opened.english);
+        }
+        out_(QStringLiteral("sheet: %1.%2").arg(opened.window->objectName(), opened.window->currentPage().name()));
     } else if (verb == QLatin1String("state")) {
         printState(window(arg("WINDOW")));
     } else {

@@ -1,5 +1,6 @@
 #include "TFormVelnorAna.h"
 
+#include "CodeOpening.h"
 #include "Dialogs.h"
 #include "Handlers.h"
 #include "Today.h"
@@ -48,7 +49,7 @@ void showWindow(const QString& instanceName)
 }
 
 TFormVelnorAna::TFormVelnorAna()
-    : VelnorForm(QStringLiteral("FormVelnorAna"), QStringLiteral("Velnor 3.3.2"), 244, 373)
+    : VelnorForm(QStringLiteral("FormVelnorAna"), QStringLiteral("Velnor 3.3.2"), 244, 404)
 {
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     addBanner(QStringLiteral("Panel1"), {8, 8, 230, 25});
@@ -67,9 +68,14 @@ TFormVelnorAna::TFormVelnorAna()
     findChild<QPushButton*>(QStringLiteral("ButtonDort"))->setToolTip(QStringLiteral("Dört işlemle ilgili ödevler."));
     onClick(findChild<QPushButton*>(QStringLiteral("ButtonHakkinda")), [this] { ButtonHakkindaClick(); });
     onClick(findChild<QPushButton*>(QStringLiteral("Tikla")), [this] { TiklaClick(); });
+    // Below the menu, across both columns: the window grew by its row.
+    QPushButton* byCode = addButton(QStringLiteral("ButtonKod"), QStringLiteral("Kodla Hazırla"), {8, 350, 227, 25});
+    byCode->setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, true));
+    byCode->setToolTip(QStringLiteral("Bir sayfanın altındaki kodla o sayfayı ve cevap anahtarını yeniden hazırlar."));
+    onClick(byCode, [this] { ButtonKodClick(); });
 
     QLabel* lastUpdate = addPanel(QStringLiteral("Panel2"), QStringLiteral("Son güncelleme tarihi: ../../...."),
-                                  {8, 350, 230, 17});
+                                  {8, 381, 230, 17});
     lastUpdate->setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, true));
     // The date of the program's last update, not of today.
     lastUpdate->setText(QStringLiteral("Son güncelleme tarihi: ") + Today::format(QDate(2018, 1, 20)));
@@ -88,6 +94,16 @@ QString TFormVelnorAna::promotionText()
     return QStringLiteral("Velnor, öğretmenlerimiz tarafından yüz binlerce kez indirildi.\n"
                           "Eğitim sitelerinde ve dergilerde defalarca tanıtıldı.\n"
                           "İlginiz ve önerileriniz için teşekkür ederiz!");
+}
+
+void TFormVelnorAna::ButtonKodClick()
+{
+    const QString typed =
+        Dialogs::current().input(QStringLiteral("Sayfanın altındaki kodu yazınız (ör. 7KQ2-M4XD-9PT):"), QString());
+    if (typed.trimmed().isEmpty())
+        return;
+    if (const CodeOpening opened = openSheetCode(typed); !opened)
+        ShowMessage(opened.turkish);
 }
 
 void TFormVelnorAna::ButtonHakkindaClick() { ShowMessage(dedicationText()); }

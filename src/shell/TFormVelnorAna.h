@@ -8,6 +8,8 @@ class TFormVelnorAna : public VelnorForm {
 public:
     TFormVelnorAna();
 
+    // "Kodla Hazırla": asks for a sheet's code and opens its window with that sheet made.
+    void ButtonKodClick();
     void ButtonHakkindaClick();
     void TiklaClick();
 

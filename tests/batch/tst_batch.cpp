@@ -1,3 +1,4 @@
+#include "DortIslemCatalogue.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -39,6 +40,100 @@ void addFileRows()
     QTest::addRow("print job") << QStringList{"--seed", "3", "--print-dir", "DIR"} + sheet
             + QStringList{"click", "FormVelnorRomen.ButtonYazdir"}
                                << QStringLiteral("QuickRepSayilar-1.pdf");
+}
+
+// The code a page exported as TSV carries; empty when it has none.
+QString codeInTsv(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString& row : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (row.startsWith(QStringLiteral("QRLabelKod\t")))
+            return row.section(QLatin1Char('\t'), 7).remove(QStringLiteral("Kod:")).remove(QStringLiteral("\\n")).trimmed();
+    return {};
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One sheet of every kind each worksheet window's main choice offers:
+// the window, its page and the actions that make the sheet.
+void addSheetRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("keyed");
+    const auto row = [](const QString& window, const char* page, const QStringList& actions, bool keyed = true) {
+        QTest::addRow("%s %s", qPrintable(window), qPrintable(actions.join(QLatin1Char(' ')).right(60)))
+            << window << QString::fromLatin1(page) << actions << keyed;
+    };
+    const auto choose = [](const QString& window, std::initializer_list<QString> picks) {
+        QStringList actions;
+        int n = 1;
+        for (const QString& pick : picks) {
+            if (!pick.isEmpty())
+                actions << "choose" << window + QStringLiteral(".ComboBox%1").arg(n) << pick;
+            ++n;
+        }
+        return actions << "click" << window + ".ButtonHazirla";
+    };
+    row("FormVelnorSaat", "QuickRepSayilar", {"check", "FormVelnorSaat.CheckBox4", "on", "click", "FormVelnorSaat.ButtonHazirla"});
+    for (const char* largest : {"10", "15", "20"})
+        row("FormVelnorRomen", "QuickRepSayilar", choose("FormVelnorRomen", {largest}));
+    row("FormVelnorRitmik", "QuickRepSayilar", {"check", "FormVelnorRitmik.CheckBox3", "on", "type", "FormVelnorRitmik.Edit4",
+                                                "250", "click", "FormVelnorRitmik.ButtonHazirla"});
+    for (const char* kind : {"Sayı Okuma", "Sayı Yazma", "Karşılaştırma", "Sıralama", "Tek ve Çift Sayılar", "Sayı Yuvarlama"})
+        row("FormVelnorSayilar", "QuickRepSayilar", choose("FormVelnorSayilar", {kind, "", "8"}));
+    for (const char* kind : {"Uzunluk Ölçüleri", "Saat Ölçüleri", "Zaman Ölçüleri", "Kütle Ölçüleri", "Sıvı Ölçüleri"})
+        row("FormVelnorOlculer", "QuickRepSayilar",
+            {"choose", "FormVelnorOlculer.ComboBox1", kind, "choose", "FormVelnorOlculer.ComboBox5", "Basit İşlemler",
+             "click", "FormVelnorOlculer.ButtonHazirla"});
+    for (const char* op : {"Toplama", "Çıkarma", "Çarpma", "Bölme"}) {
+        QStringList kesir = choose("FormVelnorKesir", {op, "Tam Sayılı Kesir"});
+        kesir.insert(kesir.size() - 2, QStringLiteral("choose"));
+        kesir.insert(kesir.size() - 2, QStringLiteral("FormVelnorKesir.ComboBox3"));
+        kesir.insert(kesir.size() - 2, QStringLiteral("Paydaları Farklı"));
+        if (QString::fromUtf8(op) == QStringLiteral("Çarpma") || QString::fromUtf8(op) == QStringLiteral("Bölme"))
+            kesir = choose("FormVelnorKesir", {op, "Tam Sayılı Kesir"});
+        kesir.last() = QStringLiteral("FormVelnorKesir.ButtonKesirHazirla");
+        row("FormVelnorKesir", "QuickRep1", kesir);
+    }
+    for (const char* kind : {"Karışık Alıştırmalar", "Şekil Çizme", "Kesir Okuma", "Kesir Yazma", "Bileşik Kesre Çevirme",
+                             "Tam Kesre Çevirme", "Genişletme", "Sadeleştirme"}) {
+        QStringList alistirma{"choose", "FormVelnorKesirAlistirma.ComboBox1", kind};
+        const QString name = QString::fromUtf8(kind);
+        if (name != QStringLiteral("Bileşik Kesre Çevirme") && name != QStringLiteral("Tam Kesre Çevirme"))
+            alistirma << "choose" << "FormVelnorKesirAlistirma.ComboBox2" << "Karışık";
+        row("FormVelnorKesirAlistirma", "QuickRep1", alistirma << "click" << "FormVelnorKesirAlistirma.ButtonKesirHazirla");
+    }
+    for (const char* kind : {"Ondalık Sayılarla Toplama", "Ondalık Sayılarla Çıkarma", "Ondalık Sayılarla Çarpma",
+                             "Ondalık Sayılarla Bölme", "Ondalık Sayı Okuma", "Ondalık Sayıya Çevirme (Kolay)",
+                             "Ondalık Sayıya Çevirme (Zor)", "Ondalık Sayıyı Kesre Çevirme", "Ondalık Sayı Sıralama",
+                             "Ondalık Sayı Karşılaştırma"})
+        row("FormVelnorOndalik", "QuickRep1",
+            {"choose", "FormVelnorOndalik.ComboBox1", kind, "choose", "FormVelnorOndalik.ComboBox2", "3 Basamaklı Ondalık Sayı",
+             "click", "FormVelnorOndalik.ButtonKesirHazirla"});
+    for (const Operation op : {Operation::Toplama, Operation::Cikarma, Operation::Carpma, Operation::Bolme})
+        for (const Choice<int>& kind : DortIslemCatalogue::kindsOf(op)) {
+            const ExerciseKind& k = DortIslemCatalogue::kinds()[kind.value];
+            const char* page = k.sideBySideOnly ? "QuickRepYanyana" : op == Operation::Bolme ? "QuickRep2" : "QuickRep1";
+            // Questions and input boxes unanswered: answered as if cancelled, which the code keeps too.
+            row(Division, page, {"choose", Division + ".ComboBox1", operationName(op), "choose", Division + ".ComboBox2",
+                                 kind.text, "click", Division + ".ButtonHazirla"},
+                !k.sideBySideOnly && !k.missingOperand);
+        }
+    row(Division, "QuickRep2", divisionAsking({"text:3", "yes"}).mid(2));
+    row(Division, "QuickRep1", {"choose", Division + ".ComboBox1", "Toplama", "choose", Division + ".ComboBox2",
+                                "Eldeli Toplama", "choose", Division + ".ComboBox8", "Sağ Alt Köşeye Hazırla", "click",
+                                Division + ".ButtonHazirla"}, false);
+    for (const char* size : {"", "5", "6"})
+        row("Sudoku", QStringLiteral("QuickRepSudoku%1").arg(QLatin1String(size)).toLatin1().constData(),
+            {"choose", "Sudoku.ComboBox2", "Zor", "click", QStringLiteral("Sudoku.ButtonHazirla%1").arg(QLatin1String(size))});
 }
 
 QStringList placed(QStringList args, const QString& dir, const QString& file)
@@ -184,6 +279,45 @@ private slots:
         const QString copies = run.lines.filter(QStringLiteral("ComboBox4\t")).value(0);
         QVERIFY(copies.startsWith(QStringLiteral("ComboBox4\tcombo\t1\t1\t1\t1|2|3|")));
         QVERIFY(copies.endsWith(QStringLiteral("|39|40\t1")));
+    }
+
+    // The code read back from an exported page makes, in a fresh run from
+    // another seed, the same page and key, cell for cell.
+    void aCodeMakesItsSheetInAFreshRun_data() { addSheetRows(); }
+    void aCodeMakesItsSheetInAFreshRun()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, page);
+        QFETCH(QStringList, actions);
+        QFETCH(bool, keyed);
+        QTemporaryDir dir;
+        const QString dotted = window + QLatin1Char('.') + page;
+        const QStringList common{"--date", "2026-03-14", "type", window + ".Edit1", "Ayşe Öğretmen"};
+        const auto exports = [&](const char* name) {
+            QStringList out{"export", dotted, dir.filePath(QStringLiteral("%1.tsv").arg(QLatin1String(name)))};
+            if (keyed)
+                out << "export" << dotted + ".key" << dir.filePath(QStringLiteral("%1-key.tsv").arg(QLatin1String(name)));
+            return out;
+        };
+        const BatchRun first = runBatch(QStringList{"--seed", "21"} + common + actions + exports("a"));
+        QVERIFY2(first.code == 0, qPrintable(first.reason));
+        const QString code = codeInTsv(dir.filePath("a.tsv"));
+        QVERIFY(!code.isEmpty());
+        const BatchRun again = runBatch(QStringList{"--seed", "5"} + common + QStringList{"code", code} + exports("b"));
+        QVERIFY2(again.code == 0, qPrintable(again.reason));
+        QCOMPARE(again.lines.filter(QStringLiteral("sheet: ")), QStringList{QStringLiteral("sheet: ") + dotted});
+        QCOMPARE(contents(dir.filePath("b.tsv")), contents(dir.filePath("a.tsv")));
+        QCOMPARE(contents(dir.filePath("b-key.tsv")), contents(dir.filePath("a-key.tsv")));
+    }
+
+    void aCodeThatCannotBeReadChangesNothing()
+    {
+        const BatchRun slipped = runBatch({"code", "7KQ2-M4XD-9PT"});
+        QCOMPARE(slipped.code, 2);
+        QVERIFY(slipped.lines.value(0).startsWith(QStringLiteral("error: Kod yanlış yazılmış")));
+        const BatchRun letter = runBatch({"code", "7KQ2-U4XD"});
+        QCOMPARE(letter.code, 2);
+        QCOMPARE(letter.lines.value(0), QStringLiteral("error: Kodda \"U\" karakteri bulunamaz. Kodu sayfadaki gibi yazınız."));
     }
 
     void exportsThePageAsItPrints()

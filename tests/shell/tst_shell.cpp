@@ -2,7 +2,10 @@
 #include "Startup.h"
 #include "TFormVelnorAna.h"
 #include "TFormYenilik.h"
+#include "ModelSupport.h"
+#include "PageFrame.h"
 #include "TestSupport.h"
+#include "WorksheetWindow.h"
 #include "VelnorForm.h"
 
 #include <QPlainTextEdit>
@@ -124,13 +127,64 @@ private slots:
         ScriptedSeams seams;
         WindowSet set;
         VelnorForm* main = set.mainWindow();
-        QCOMPARE(main->size(), QSize(244, 373));
-        QCOMPARE(main->findChildren<QPushButton*>().size(), 17);
+        QCOMPARE(main->size(), QSize(244, 404));
+        QCOMPARE(main->findChildren<QPushButton*>().size(), 18);
+        QCOMPARE(main->findChild<QPushButton*>(QStringLiteral("ButtonKod"))->geometry(), QRect(8, 350, 227, 25));
         QCOMPARE(main->findChild<QPushButton*>(QStringLiteral("ButtonDort"))->toolTip(),
                  QStringLiteral("Dört işlemle ilgili ödevler."));
         QCOMPARE(main->findChild<QLabel*>(QStringLiteral("Panel2"))->text(),
                  QStringLiteral("Son güncelleme tarihi: 20/01/2018"));
         QCOMPARE(main->findChild<QFrame*>(QStringLiteral("Bevel1"))->geometry(), QRect(125, 39, 110, 87));
+    }
+
+    // "Kodla Hazırla" opens the code's window with that very sheet, its
+    // options in the controls and the source after the sheet; a code with a
+    // slip, or none, changes nothing.
+    void aCodeOpensItsSheet()
+    {
+        ScriptedSeams seams;
+        WindowSet set;
+        const auto texts = [](const Page& page) {
+            QStringList all;
+            for (const Cell& cell : page.cells())
+                all << cell.text;
+            return all;
+        };
+        VelnorForm* romen = set.find(QStringLiteral("FormVelnorRomen"));
+        auto* largest = romen->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* generate = romen->findChild<QPushButton*>(QStringLiteral("ButtonHazirla"));
+        RandomSource::process().seed(91);
+        largest->setCurrentIndex(2);
+        generate->click();
+        auto* window = qobject_cast<WorksheetWindow*>(romen);
+        const Page sheet = window->currentPage();
+        const std::optional<Page> key = window->answerKey(sheet.name());
+        const RandomSource::State after = RandomSource::process().state();
+        const QString code = codeOnPage(sheet);
+        QVERIFY(!code.isEmpty());
+        largest->setCurrentIndex(0);
+        generate->click();
+        QVERIFY(codeOnPage(window->currentPage()) != code);
+
+        QPushButton* byCode = set.mainWindow()->findChild<QPushButton*>(QStringLiteral("ButtonKod"));
+        const QString slipped = codeSlips(code).first();
+        for (const QString& typed : {slipped, QString()}) {
+            const Page before = window->currentPage();
+            seams.dialogs.queueText(typed);
+            byCode->click();
+            QCOMPARE(texts(window->currentPage()), texts(before));
+        }
+        QVERIFY(seams.dialogs.log.last().startsWith(QStringLiteral("input: ")));
+        QVERIFY(seams.dialogs.log[seams.dialogs.log.size() - 2].startsWith(QStringLiteral("notice: Kod yanlış yazılmış")));
+
+        RandomSource::process().seed(5);
+        seams.dialogs.queueText(code.toLower().replace(QLatin1Char('-'), QLatin1Char(' ')));
+        byCode->click();
+        QVERIFY(romen->isVisible());
+        QCOMPARE(largest->currentIndex(), 2);
+        QCOMPARE(texts(window->currentPage()), texts(sheet));
+        QCOMPARE(texts(*window->answerKey(sheet.name())), texts(*key));
+        QVERIFY(RandomSource::process().state() == after);
     }
 
     void buttonsBringTheirWindowForwardUnchanged()
