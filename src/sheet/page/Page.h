@@ -58,7 +58,7 @@ struct Cell {
     qreal angle = 0;         // hand cells
     bool answer = false;     // drawn in the answer colour (text, lines and hands)
     bool shaded = false;     // label cells: filled grey instead of white
-    bool quiet = false;      // label cells: grey text that stays out of the way
+    bool quiet = false;      // text drawn grey, out of the way of the sheet
 
     bool printed() const { return visible && enabled; }
 };

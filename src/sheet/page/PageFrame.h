@@ -59,6 +59,7 @@ QString codeOnPage(const Page& page);
 // After every generation: the teacher cell gets "Hazırlayan: " and the
 // teacher's text exactly as typed (empty when the text is empty), the date
 // cell the date edit's text. The code then stands right of the date, as
-// large as the room before the site label allows, and is left out where
-// even its smallest size would touch the site label.
+// large as the room before the site label allows, under its word on a
+// second line when one line does not fit, and is left out where even that
+// would touch the site label.
 void fillFooter(Page& page, const QString& teacherText, const QString& dateText);

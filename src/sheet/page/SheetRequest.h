@@ -42,8 +42,9 @@ struct SheetRequest {
 
 // What a request makes: the sheet's page and its key (no footer yet: the
 // window writes its teacher and date), where the random source stands
-// after, and the request itself. Each window's maker draws from a source it first sets to the
-// request's state, so the draw counters and budgets of the source still hold.
+// after, and the request itself. Each window's maker draws from a source it
+// first sets to the request's state, so the draw counters and budgets of
+// the source still hold.
 struct MadeSheet {
     Page page;
     std::optional<Page> key;
