@@ -20,6 +20,23 @@ bool offers(const KindSetting& setting, int value)
     return false;
 }
 
+// The results written into the answer cells of a column or division page, or emptied.
+void writeDortIslemAnswers(Page& page, const ProblemTable& table)
+{
+    if (page.name() == DivisionPageName)
+        showDivisionAnswers(page, table);
+    else
+        showColumnAnswers(page, table);
+}
+
+void clearDortIslemAnswers(Page& page)
+{
+    if (page.name() == DivisionPageName)
+        clearDivisionAnswers(page);
+    else
+        clearColumnAnswers(page);
+}
+
 }
 
 const ExerciseKind& DortIslemChoice::exerciseKind() const { return DortIslemCatalogue::kinds()[kind]; }
@@ -108,22 +125,6 @@ bool composeDortIslem(const DortIslemPageSet& pages, const DortIslemChoice& choi
     if (plan.answersOnSheet)
         showColumnAnswers(pages.column, table);
     return alone;
-}
-
-void writeDortIslemAnswers(Page& page, const ProblemTable& table)
-{
-    if (page.name() == DivisionPageName)
-        showDivisionAnswers(page, table);
-    else
-        showColumnAnswers(page, table);
-}
-
-void clearDortIslemAnswers(Page& page)
-{
-    if (page.name() == DivisionPageName)
-        clearDivisionAnswers(page);
-    else
-        clearColumnAnswers(page);
 }
 
 std::optional<Page> dortIslemKey(const Page& keyPage, const DortIslemChoice& choice, const ProblemTable& table)

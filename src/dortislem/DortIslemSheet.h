@@ -46,9 +46,6 @@ ProblemTable drawDortIslem(const DortIslemChoice& choice, RandomSource& random, 
 // the window's.
 bool composeDortIslem(const DortIslemPageSet& pages, const DortIslemChoice& choice, const ProblemTable& table);
 
-// The results written into the answer cells of a column or division page, or emptied.
-void writeDortIslemAnswers(Page& page, const ProblemTable& table);
-void clearDortIslemAnswers(Page& page);
 
 // The key of a sheet: the key page (division for division, else column)
 // with the results written in, in the answer colour; none for a sheet that

@@ -305,13 +305,6 @@ void TFormVelnorAltAltaTamSayfa::clearAnswersForTheSheet()
     // A missing-operand sheet's answer cells carry its results and stars.
     if (!missingOperandChosen())
         clearColumnAnswers(QuickRep1);
-    clearDivisionAnswers(QuickRep2);
-}
-
-void TFormVelnorAltAltaTamSayfa::showAnswers()
-{
-    writeDortIslemAnswers(QuickRep1, table);
-    writeDortIslemAnswers(QuickRep2, table);
 }
 
 Page& TFormVelnorAltAltaTamSayfa::keyPage() { return page(Plan::keyTargetPage(chosenOptions().operation)); }
@@ -325,11 +318,10 @@ std::optional<Page> TFormVelnorAltAltaTamSayfa::answerKey(const QString& pageNam
 
 Page TFormVelnorAltAltaTamSayfa::sheetAsPrinted()
 {
-    // What "Yazdır" prints: without the answers a key preview left in the page.
+    // What "Yazdır" prints: without the results an earlier missing-operand
+    // sheet left in the corners this sheet did not fill.
     Page sheet = currentPage();
-    if (&currentPage() == &QuickRep2)
-        clearDivisionAnswers(sheet);
-    else if (&currentPage() == &QuickRep1 && !missingOperandChosen())
+    if (&currentPage() == &QuickRep1 && !missingOperandChosen())
         clearColumnAnswers(sheet);
     return sheet;
 }
@@ -351,15 +343,4 @@ void TFormVelnorAltAltaTamSayfa::ButtonYazdirClick()
     printWithChosenCopies(currentPage());
 }
 
-void TFormVelnorAltAltaTamSayfa::ButtonCevapClick()
-{
-    showAnswers();
-    PageOutput::current().preview(keyPage());
-}
 
-void TFormVelnorAltAltaTamSayfa::ButtonCYazdirClick()
-{
-    showAnswers();
-    // The key goes out once, whatever the copies combo shows.
-    PageOutput::current().print(keyPage(), 1);
-}

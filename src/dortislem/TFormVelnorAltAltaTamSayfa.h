@@ -25,16 +25,13 @@ public:
     void ButtonHazirlaClick() override;
     void ButtonBakClick() override;
     void ButtonYazdirClick() override;
-    // "Cevaplar" and "Cevap Yazdır" write the results under the problems of
-    // the window's own page and show or print that page.
-    void ButtonCevapClick() override;
-    void ButtonCYazdirClick() override;
 
     // The page of the last sheet, which "Bak" and "Yazdır" use.
     Page& currentPage() override;
     QVector<Page*> pages() override { return {&QuickRep1, &QuickRep2, &QuickRepYanyana}; }
-    // The key of the current sheet for class sets and velnor-batch: a copy of
-    // the key page with the answers "Cevaplar" writes, in the answer colour.
+    // The key of the current sheet, which "Cevaplar" shows, "Cevap Yazdır"
+    // prints and class sets and velnor-batch use: a copy of the key page with
+    // the results in the answer colour.
     std::optional<Page> answerKey(const QString& pageName) override;
     Page sheetAsPrinted() override;
     bool offersAnswerKeys() const override;
@@ -77,10 +74,9 @@ private:
     bool missingOperandChosen() const;
     DortIslemPlan::Options chosenOptions() const;
     Page& page(DortIslemPlan::TargetPage target);
-    // Empties the answers the worksheet must not show.
+    // Empties the results an earlier missing-operand sheet left in the
+    // corners of the column page that this sheet did not fill.
     void clearAnswersForTheSheet();
-    void showAnswers();
-    bool isDivisionPage(const Page& page) const { return page.name() == QuickRep2.name(); }
     Page& keyPage();
 
     // What the sheet on the page was made from, for its key.

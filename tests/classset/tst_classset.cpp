@@ -362,15 +362,16 @@ private slots:
         QCOMPARE(texts(w.QuickRep1), before);
         QCOMPARE(key->name(), QStringLiteral("QuickRep1.key"));
         QCOMPARE(inkFaults(*key), QStringList());
-        // The key holds what "Cevaplar" shows, its answers in the answer colour.
+        // "Cevaplar" shows the key itself, its answers in the answer colour,
+        // and leaves the sheet's page as it was.
         QVERIFY(TestUser(w).click("ButtonCevap"));
+        QCOMPARE(seams.output.previews, QStringList{"QuickRep1.key"});
+        QCOMPARE(texts(w.QuickRep1), before);
         int answers = 0;
-        for (const Cell& c : w.QuickRep1.cells()) {
-            QCOMPARE(key->cell(c.name).text, c.text);
-            answers += key->cell(c.name).answer && !c.text.isEmpty();
-        }
+        for (const Cell& c : key->cells())
+            answers += c.answer && !c.text.isEmpty() && c.name != QStringLiteral("QRLabelCevapAnahtari");
         QCOMPARE(answers, 50);
-        // The class set prints the sheet as "Yazdır" does, without the answers the preview left.
+        // The class set prints the sheet as "Yazdır" does.
         const QStringList printed = texts(w.sheetAsPrinted());
         QVERIFY(TestUser(w).click("ButtonBak"));
         QCOMPARE(printed, texts(w.QuickRep1));

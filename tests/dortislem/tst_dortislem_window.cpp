@@ -338,7 +338,8 @@ private slots:
             QCOMPARE(texts.value(SideBySidePage::cellName(i)), expected.row(i).line);
     }
 
-    // "Cevaplar" and "Cevap Yazdır" write the results, "Bak" and "Yazdır" take them away again.
+    // "Cevaplar" and "Cevap Yazdır" show and print the key, the results in the
+    // answer colour on a copy; the window's own pages never carry them.
     void answerKeyAroundEachButton_data()
     {
         QTest::addColumn<QString>("operation");
@@ -372,27 +373,25 @@ private slots:
         w.copiesCombo()->setCurrentIndex(4);
 
         click(w.ButtonCevap);
-        QCOMPARE(seams.output.previews, QStringList{page});
-        answers(true);
+        QCOMPARE(seams.output.previews, QStringList{page + ".key"});
+        answers(false);
+        const Page key = *w.answerKey(page);
+        const QString first = division ? DivisionPage::answerName(1) : ColumnPage::answerName(1);
+        QVERIFY(key.cell(first).answer);
         if (division) // the quotient alone, never the remainder
-            QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(1)).text,
-                     QString::number(w.table.row(1).first.toInt() / w.table.row(1).second.toInt()));
+            QCOMPARE(key.cell(first).text, QString::number(w.table.row(1).first.toInt() / w.table.row(1).second.toInt()));
+        else
+            QCOMPARE(key.cell(first).text, w.table.row(1).result);
 
         click(w.ButtonCYazdir);
         QCOMPARE(seams.output.jobs.size(), 1);
-        QCOMPARE(seams.output.jobs[0].page, page);
+        QCOMPARE(seams.output.jobs[0].page, page + ".key");
         QCOMPARE(seams.output.jobs[0].copies, 1);
-        answers(true);
 
         click(w.printButton());
         QCOMPARE(seams.output.jobs.size(), 2);
         QCOMPARE(seams.output.jobs[1].page, page);
         QCOMPARE(seams.output.jobs[1].copies, 5);
-        answers(false);
-
-        click(w.ButtonCevap);
-        click(w.previewButton());
-        QCOMPARE(seams.output.previews, (QStringList{page, page, page}));
         answers(false);
     }
 
@@ -476,7 +475,6 @@ private slots:
         choose(w, w.ComboBox2, QStringLiteral("Temel bölme (2-3. sınıf)"));
         click(w.generateButton());
         click(w.ButtonCevap);
-        QVERIFY(!w.QuickRep2.cell(DivisionPage::answerName(1)).text.isEmpty());
 
         choose(w, w.ComboBox1, QStringLiteral("Çarpma"));
         choose(w, w.ComboBox2, QStringLiteral("Verilmeyenli çarpma"));
@@ -490,8 +488,6 @@ private slots:
             stars = stars || answer.contains(QLatin1Char('*'));
         }
         QVERIFY(stars);
-        // The division key of the sheet before is gone.
-        QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(1)).text, QString());
     }
 
     // Through velnor-batch, by control names, as scripts drive it.

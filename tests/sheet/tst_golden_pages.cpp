@@ -25,9 +25,10 @@ QStringList fourOps(const QStringList& choices, const QString& page, bool answer
     for (int i = 0; i + 1 < choices.size(); i += 2)
         actions << "choose" << FourOps + QLatin1Char('.') + choices[i] << choices[i + 1];
     actions << "answer" << "yes" << "click" << FourOps + ".ButtonHazirla";
+    // The key is what "Cevaplar" shows.
     if (answers)
         actions << "click" << FourOps + ".ButtonCevap";
-    return actions << "export" << FourOps + QLatin1Char('.') + page;
+    return actions << "export" << FourOps + QLatin1Char('.') + page + (answers ? ".key" : "");
 }
 
 QStringList single(const QString& window, const QStringList& choices, const QString& button = "ButtonHazirla",
