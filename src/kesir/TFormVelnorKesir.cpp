@@ -97,11 +97,6 @@ void TFormVelnorKesir::ButtonHazirlaClick()
     showMadeSheet(makeKesirSheet(kesirRequest(options(), random.state()), random));
 }
 
-std::optional<Page> TFormVelnorKesir::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorKesir::chooseOptions(const SheetRequest& request)
 {
     // A sheet made before the options were complete is made from none.

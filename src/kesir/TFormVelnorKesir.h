@@ -15,7 +15,6 @@ public:
     void ComboBox2Change();
     void ComboBox3Change();
     void ButtonHazirlaClick() override;
-    std::optional<Page> answerKey(const QString& pageName) override;
 
     // The options as chosen; none until the chain is complete.
     std::optional<KesirOptions> options() const;

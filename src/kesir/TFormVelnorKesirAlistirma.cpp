@@ -75,11 +75,6 @@ void TFormVelnorKesirAlistirma::ButtonHazirlaClick()
     showMadeSheet(makeAlistirmaSheet(alistirmaRequest(kind, fractions, twoColumns, random.state()), random));
 }
 
-std::optional<Page> TFormVelnorKesirAlistirma::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorKesirAlistirma::chooseOptions(const SheetRequest& request)
 {
     chooseValue(ComboBox1, AlistirmaKind(request.options[0].value));

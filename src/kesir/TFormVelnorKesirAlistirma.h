@@ -3,8 +3,6 @@
 #include "KesirAlistirmaGenerators.h"
 #include "WorksheetWindow.h"
 
-#include <optional>
-
 // "Kesir Alıştırmaları": exercises on fractions themselves, 26 rows (13 in one column).
 class TFormVelnorKesirAlistirma : public SinglePageWindow {
     Q_OBJECT
@@ -14,7 +12,6 @@ public:
     void ComboBox1Change();
     void ComboBox2Change();
     void ButtonHazirlaClick() override;
-    std::optional<Page> answerKey(const QString& pageName) override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

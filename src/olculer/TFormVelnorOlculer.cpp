@@ -110,11 +110,6 @@ void TFormVelnorOlculer::ButtonHazirlaClick()
     showMadeSheet(*made);
 }
 
-std::optional<Page> TFormVelnorOlculer::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorOlculer::chooseOptions(const SheetRequest& request)
 {
     chooseValue(ComboBox1, OlculerKind(request.options[0].value));

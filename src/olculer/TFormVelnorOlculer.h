@@ -12,7 +12,6 @@ public:
     void ComboBox1Change();
     void ComboBox5Change();
     void ComboBox2Change();
-    std::optional<Page> answerKey(const QString& pageName) override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

@@ -43,11 +43,6 @@ void TFormVelnorSaat::ButtonHazirlaClick()
     showMadeSheet(makeSaatSheet(saatRequest(chosen, random.state()), random), chosen.anyMinuteKind());
 }
 
-std::optional<Page> TFormVelnorSaat::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorSaat::chooseOptions(const SheetRequest& request)
 {
     QCheckBox* const boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};

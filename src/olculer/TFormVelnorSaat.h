@@ -10,7 +10,6 @@ public:
     TFormVelnorSaat();
 
     void ButtonHazirlaClick() override;
-    std::optional<Page> answerKey(const QString& pageName) override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

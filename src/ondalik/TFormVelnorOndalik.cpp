@@ -67,11 +67,6 @@ void TFormVelnorOndalik::ButtonHazirlaClick()
     showMadeSheet(makeOndalikSheet(request, random));
 }
 
-std::optional<Page> TFormVelnorOndalik::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorOndalik::chooseOptions(const SheetRequest& request)
 {
     chooseValue(ComboBox1, OndalikKind(request.options[0].value));

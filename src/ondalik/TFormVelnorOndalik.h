@@ -3,8 +3,6 @@
 #include "OndalikGenerators.h"
 #include "WorksheetWindow.h"
 
-#include <optional>
-
 class TFormVelnorOndalik : public SinglePageWindow {
     Q_OBJECT
 public:
@@ -12,7 +10,6 @@ public:
 
     void ComboBox1Change();
     void ButtonHazirlaClick() override;
-    std::optional<Page> answerKey(const QString& pageName) override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

@@ -67,11 +67,6 @@ void TFormVelnorRitmik::ButtonHazirlaClick()
     showMadeSheet(*makeRitmikSheet(ritmikRequest(options, random.state()), random));
 }
 
-std::optional<Page> TFormVelnorRitmik::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorRitmik::chooseOptions(const SheetRequest& request)
 {
     for (int m = 1; m <= 10; ++m)

@@ -9,7 +9,6 @@ public:
     TFormVelnorRitmik();
 
     void ButtonHazirlaClick() override;
-    std::optional<Page> answerKey(const QString& pageName) override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

@@ -25,11 +25,6 @@ void TFormVelnorRomen::ButtonHazirlaClick()
     showMadeSheet(makeRomenSheet(romenRequest(std::max(0, ComboBox1->currentIndex()), random.state()), random));
 }
 
-std::optional<Page> TFormVelnorRomen::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorRomen::chooseOptions(const SheetRequest& request)
 {
     ComboBox1->setCurrentIndex(request.options[0].value);

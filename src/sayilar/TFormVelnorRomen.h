@@ -10,7 +10,6 @@ public:
 
     void ButtonHazirlaClick() override;
     void ComboBox1Change();
-    std::optional<Page> answerKey(const QString& pageName) override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

@@ -63,11 +63,6 @@ void TFormVelnorSayilar::ButtonHazirlaClick()
     showMadeSheet(made);
 }
 
-std::optional<Page> TFormVelnorSayilar::answerKey(const QString& pageName)
-{
-    return madeKey(pageName);
-}
-
 void TFormVelnorSayilar::chooseOptions(const SheetRequest& request)
 {
     ComboBox1->setCurrentIndex(request.options[0].value - 1);

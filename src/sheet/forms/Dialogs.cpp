@@ -1,36 +1,25 @@
 #include "Dialogs.h"
 
 #include "AppTexts.h"
+#include "Seam.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-Dialogs*& installed()
-{
-    static Dialogs* dialogs = nullptr;
-    return dialogs;
-}
-}
+Dialogs& Dialogs::current() { return Seam<Dialogs, QtDialogs>::current(); }
 
-Dialogs& Dialogs::current()
-{
-    if (!installed()) {
-        static QtDialogs fallback;
-        return fallback;
-    }
-    return *installed();
-}
-
-void Dialogs::install(Dialogs* dialogs) { installed() = dialogs; }
+void Dialogs::install(Dialogs* dialogs) { Seam<Dialogs, QtDialogs>::install(dialogs); }
 
 void ShowMessage(const QString& text) { Dialogs::current().notice(text); }
 
-ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(installed()) { installed() = &dialogs; }
+ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(Seam<Dialogs, QtDialogs>::installed())
+{
+    Dialogs::install(&dialogs);
+}
 
-ScopedDialogs::~ScopedDialogs() { installed() = previous_; }
+ScopedDialogs::~ScopedDialogs() { Dialogs::install(previous_); }
 
 void QtDialogs::notice(const QString& text)
 {

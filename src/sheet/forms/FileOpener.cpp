@@ -1,26 +1,13 @@
 #include "FileOpener.h"
 
+#include "Seam.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace {
-FileOpener*& installed()
-{
-    static FileOpener* opener = nullptr;
-    return opener;
-}
-}
+FileOpener& FileOpener::current() { return Seam<FileOpener, DesktopFileOpener>::current(); }
 
-FileOpener& FileOpener::current()
-{
-    if (!installed()) {
-        static DesktopFileOpener fallback;
-        return fallback;
-    }
-    return *installed();
-}
-
-void FileOpener::install(FileOpener* opener) { installed() = opener; }
+void FileOpener::install(FileOpener* opener) { Seam<FileOpener, DesktopFileOpener>::install(opener); }
 
 bool DesktopFileOpener::open(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 

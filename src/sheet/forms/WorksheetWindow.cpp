@@ -191,7 +191,7 @@ void SinglePageWindow::showMadeSheet(const MadeSheet& made, bool accepted)
             button->setEnabled(accepted && key_.has_value());
 }
 
-std::optional<Page> SinglePageWindow::madeKey(const QString& pageName) const
+std::optional<Page> SinglePageWindow::answerKey(const QString& pageName)
 {
     if (!key_ || pageName != page_->name())
         return std::nullopt;

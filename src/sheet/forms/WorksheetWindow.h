@@ -104,6 +104,9 @@ public:
     Page& sheet() { return *page_; }
     Page& currentPage() override { return *page_; }
     QVector<Page*> pages() override { return {page_.get()}; }
+    // The key of the sheet shown last; none for another page, before a
+    // sheet, or once forgotten.
+    std::optional<Page> answerKey(const QString& pageName) override;
 
 protected:
     void finishGeneration(bool accepted) { WorksheetWindow::finishGeneration(accepted, {page_.get()}); }
@@ -112,9 +115,6 @@ protected:
     // from where the sheet left it. A sheet not accepted is shown but can be
     // neither previewed nor printed; a sheet without a key offers none.
     void showMadeSheet(const MadeSheet& made, bool accepted = true);
-    // The key of the sheet shown last; none for another page, before a
-    // sheet, or once forgotten.
-    std::optional<Page> madeKey(const QString& pageName) const;
     void forgetKey() { key_.reset(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "Page.h"
 #include "PageRenderer.h"
+#include "Seam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,12 +28,6 @@
 #include <thread>
 
 namespace {
-PageOutput*& installed()
-{
-    static PageOutput* output = nullptr;
-    return output;
-}
-
 void setUpA4(QPrinter& printer, const Page& page)
 {
     printer.setFullPage(true);
@@ -199,16 +194,9 @@ PrintOutcome waitFor(PrintAttempt& a)
 }
 }
 
-PageOutput& PageOutput::current()
-{
-    if (!installed()) {
-        static QtPageOutput fallback;
-        return fallback;
-    }
-    return *installed();
-}
+PageOutput& PageOutput::current() { return Seam<PageOutput, QtPageOutput>::current(); }
 
-void PageOutput::install(PageOutput* output) { installed() = output; }
+void PageOutput::install(PageOutput* output) { Seam<PageOutput, QtPageOutput>::install(output); }
 
 void QtPageOutput::preview(const Page& page)
 {
