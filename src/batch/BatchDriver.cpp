@@ -371,12 +371,22 @@ void BatchDriver::exportPage(const QString& dotted, const QString& file)
     } else if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         written = writePagePng(*page, file);
     } else if (file.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive)) {
-        QStringList lines{QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext")};
+        // New columns go at the end, so readers of the first eight keep working.
+        QStringList lines{QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext\tangle\tlength\tshaded")};
         for (const Cell& c : page->cells()) {
             const QRect r = layoutRect(c);
-            lines << QStringList{c.name, cellKind(c.kind), QString::number(r.left()), QString::number(r.top()),
-                                 QString::number(r.width()), QString::number(r.height()),
-                                 QString::number(c.printed()), escapeLine(c.text)}
+            const bool hand = c.kind == CellKind::Hand;
+            lines << QStringList{c.name,
+                                 cellKind(c.kind),
+                                 QString::number(r.left()),
+                                 QString::number(r.top()),
+                                 QString::number(r.width()),
+                                 QString::number(r.height()),
+                                 QString::number(c.printed()),
+                                 escapeLine(c.text),
+                                 hand ? QString::number(c.angle) : QString(),
+                                 hand ? QString::number(c.width / 2) : QString(),
+                                 QString::number(c.shaded)}
                          .join(QLatin1Char('\t'));
         }
         written = saveFile(file, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());

@@ -131,7 +131,7 @@ QString alistirmaInstruction(AlistirmaKind kind)
     case AlistirmaKind::ToImproper:
         return QStringLiteral("Aşağıdaki tam sayılı kesirleri bileşik kesre çeviriniz.");
     case AlistirmaKind::ToMixedNumber:
-        return QStringLiteral("Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
+        return QStringLiteral("Aşağıdaki bileşik kesirleri tam sayılı kesre çeviriniz.");
     case AlistirmaKind::Expand:
         return QStringLiteral("Aşağıdaki kesirleri genişletiniz.");
     case AlistirmaKind::Simplify:
@@ -185,7 +185,7 @@ QString lineText(AlistirmaKind sheet, const AlistirmaRow& row)
     case AlistirmaTask::ToImproper:
         return assorted ? QStringLiteral(" kesrini bileşik kesre çeviriniz.") : QStringLiteral("= ");
     case AlistirmaTask::ToMixedNumber:
-        return assorted ? QStringLiteral(" kesrini tam kesre çeviriniz.") : QStringLiteral("= ");
+        return assorted ? QStringLiteral(" kesrini tam sayılı kesre çeviriniz.") : QStringLiteral("= ");
     case AlistirmaTask::Expand:
         return QStringLiteral("kesrini %1 ile genişletiniz.").arg(row.factor);
     case AlistirmaTask::SimplifyBy:

@@ -8,7 +8,7 @@
 #include "PageGrid.h"
 #include "TextFit.h"
 
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +31,10 @@ constexpr int FractionWidth = 28;
 constexpr int LineWidth = 295;
 // Tall enough for the cedillas of ş and ç below the line.
 constexpr int LineHeight = 22;
+// What a row's words leave after them for the pupil to write a mixed
+// number by hand; longer words are set smaller, down to a legible size.
+constexpr int WritingRoom = 72;
+constexpr int SmallestWords = 12;
 
 const PageGrid& alistirmaGrid()
 {
@@ -91,6 +95,14 @@ void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns)
     }
     for (int role = 0; role < 4; ++role)
         alistirmaGrid().write(page, texts[role], role);
+    for (int k = 1; k <= AlistirmaRowCount; ++k) {
+        Cell& line = page.cell(alistirmaCellName(k, AlistirmaRole::Line));
+        const Cell designed = alistirmaGrid().designed(k, int(AlistirmaRole::Line));
+        line.font = designed.font;
+        line.top = designed.top;
+        line.font.pixelSize = fittingPixelSize(line.font, line.text, LineWidth - WritingRoom, SmallestWords);
+        keepBaseline(line, designed.font);
+    }
     alistirmaGrid().showColumn(page, 2, twoColumns);
 }
 
@@ -101,10 +113,11 @@ constexpr int AnswerGap = 8;
 constexpr int AfterFraction = 6;
 // A figure centred on the row's bar: one line of rectangles as high as a
 // digit, or two lines within the fraction's height where one is too long.
-constexpr FigureLayout Widest{10, 20, 6};
-constexpr int NarrowestOnOneLine = 4;
-constexpr int NarrowestPart = 3;
+constexpr int WidestWhole = 60;
+constexpr int Height = 20;
 constexpr int TwoLineHeight = 16;
+// A part narrower than this could not be told shaded from empty.
+constexpr int NarrowestPart = 3;
 
 // Where the answer of a row starts: right of the line's words, or just
 // right of the fraction when the line has none.
@@ -118,18 +131,32 @@ int answerLeft(const Cell& line)
     return line.left + textWidth(line.font, words) + AnswerGap;
 }
 
-// The largest parts that fit the room on one line, unless they would be
-// too narrow to shade: then two lines.
-FigureLayout figureLayout(const FractionFigure& figure, int room)
+struct FigureRow {
+    FractionFigure figure;
+    int room = 0;
+};
+
+// One line where the figure fits it at this whole's width, else two.
+FigureLayout figureLayout(const FractionFigure& figure, int room, int wholeWidth)
 {
-    const int half = (figure.rectangles() + 1) / 2;
-    for (int part = Widest.partWidth; part >= NarrowestOnOneLine; --part)
-        if (const FigureLayout one{part, Widest.height, Widest.perLine}; figureSize(figure, one).width() <= room)
-            return one;
-    for (int part = Widest.partWidth; part > NarrowestPart; --part)
-        if (const FigureLayout two{part, TwoLineHeight, half}; figureSize(figure, two).width() <= room)
-            return two;
-    return {NarrowestPart, TwoLineHeight, half};
+    if (const FigureLayout one{wholeWidth, Height, figure.rectangles()}; figureSize(figure, one).width() <= room)
+        return one;
+    return {wholeWidth, TwoLineHeight, (figure.rectangles() + 1) / 2};
+}
+
+// One whole's width for every figure of a key, so that the wholes can be
+// compared: the widest at which each figure fits its room on one or two
+// lines, but never so narrow that a part could not be shaded.
+int keyWholeWidth(const QVector<FigureRow>& rows)
+{
+    int narrowest = NarrowestPart;
+    for (const FigureRow& row : rows)
+        narrowest = std::max(narrowest, row.figure.parts * NarrowestPart);
+    return largestFitting(narrowest, std::max(narrowest, WidestWhole), [&](int width) {
+        return std::all_of(rows.begin(), rows.end(), [&](const FigureRow& row) {
+            return figureSize(row.figure, figureLayout(row.figure, row.room, width)).width() <= row.room;
+        });
+    });
 }
 
 void fillWrittenFraction(Page& key, int k, const Fraction& f)
@@ -144,10 +171,10 @@ void fillWrittenFraction(Page& key, int k, const Fraction& f)
     }
 }
 
-void addFigureAnswer(Page& key, int k, int left, int right, const Fraction& f)
+void addFigureAnswer(Page& key, int k, int left, int right, int wholeWidth, const Fraction& f)
 {
     const FractionFigure figure = figureOf(f);
-    const FigureLayout layout = figureLayout(figure, right - left);
+    const FigureLayout layout = figureLayout(figure, right - left, wholeWidth);
     const int bar = alistirmaCellRect(k, AlistirmaRole::Numerator).bottom();
     addFigure(key, k, {left, bar - figureSize(figure, layout).height() / 2}, layout, figure);
 }
@@ -157,11 +184,22 @@ void addFigureAnswer(Page& key, int k, int left, int right, const Fraction& f)
 Page alistirmaKey(const Page& sheet, const AlistirmaSheet& table)
 {
     Page key = answerKeyPage(sheet);
-    for (int k = 1; k <= std::min<int>(table.rows.size(), AlistirmaRowCount); ++k) {
-        const AlistirmaRow& row = table.rows[k - 1];
+    const int rowCount = std::min<int>(table.rows.size(), AlistirmaRowCount);
+    const auto printedLine = [&](int k) -> const Cell* {
         const Cell& line = sheet.cell(alistirmaCellName(k, AlistirmaRole::Line));
-        if (!line.printed())
+        return line.printed() ? &line : nullptr;
+    };
+    QVector<FigureRow> figures;
+    for (int k = 1; k <= rowCount; ++k)
+        if (const Cell* line = printedLine(k); line && table.rows[k - 1].task == AlistirmaTask::DrawFigure)
+            figures.append({figureOf(table.rows[k - 1].fraction), line->left + line->width - answerLeft(*line)});
+    const int wholeWidth = keyWholeWidth(figures);
+    for (int k = 1; k <= rowCount; ++k) {
+        const AlistirmaRow& row = table.rows[k - 1];
+        const Cell* printed = printedLine(k);
+        if (!printed)
             continue;
+        const Cell& line = *printed;
         const int left = answerLeft(line);
         const int right = line.left + line.width;
         switch (row.task) {
@@ -172,7 +210,7 @@ Page alistirmaKey(const Page& sheet, const AlistirmaSheet& table)
             addAnswerText(key, k, {left, line.top, right - left, line.height}, alistirmaReading(row));
             break;
         case AlistirmaTask::DrawFigure:
-            addFigureAnswer(key, k, left, right, row.fraction);
+            addFigureAnswer(key, k, left, right, wholeWidth, row.fraction);
             break;
         default:
             addStackedAnswer(key, k, left,

@@ -41,13 +41,11 @@ QSize figureSize(const FractionFigure& figure, const FigureLayout& layout)
     if (n == 0)
         return {};
     const int across = std::min(n, layout.perLine), lines = (n + layout.perLine - 1) / layout.perLine;
-    return {across * (figure.parts * layout.partWidth + 1) + (across - 1) * FigureGap,
-            lines * layout.height + (lines - 1) * FigureGap};
+    return {across * (layout.wholeWidth + 1) + (across - 1) * FigureGap, lines * layout.height + (lines - 1) * FigureGap};
 }
 
 void addFigure(Page& key, int exercise, QPoint at, const FigureLayout& layout, const FractionFigure& figure)
 {
-    const int rectangleWidth = figure.parts * layout.partWidth + 1;
     int cell = 0, rectangle = 0;
     const auto add = [&](int left, int width, bool shaded) {
         const int line = rectangle / layout.perLine;
@@ -58,12 +56,14 @@ void addFigure(Page& key, int exercise, QPoint at, const FigureLayout& layout, c
         c.answer = true;
         key.add(c);
     };
-    const auto leftOf = [&] { return at.x() + rectangle % layout.perLine * (rectangleWidth + FigureGap); };
+    const auto leftOf = [&] { return at.x() + rectangle % layout.perLine * (layout.wholeWidth + 1 + FigureGap); };
     for (int w = 0; w < figure.wholes; ++w, ++rectangle)
-        add(leftOf(), rectangleWidth, true);
-    // Neighbouring parts share their border: each is a pixel wider than its step.
+        add(leftOf(), layout.wholeWidth + 1, true);
+    // Parts as equal as whole pixels allow; neighbours share their border,
+    // so each is a pixel wider than its step.
+    const auto edge = [&](int p) { return (p * layout.wholeWidth * 2 + figure.parts) / (2 * figure.parts); };
     int shaded = figure.shaded;
     for (int r = 0; r < figure.cut; ++r, ++rectangle)
         for (int p = 0; p < figure.parts; ++p)
-            add(leftOf() + p * layout.partWidth, layout.partWidth + 1, shaded-- > 0);
+            add(leftOf() + edge(p), edge(p + 1) - edge(p) + 1, shaded-- > 0);
 }

@@ -19,11 +19,11 @@ void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, 
 // where the answer face would not fit.
 void addAnswerText(Page& key, int exercise, const QRect& rect, const QString& text);
 
-// How a figure is drawn: each part `partWidth` px wide, rectangles
-// `height` px high, at most `perLine` of them side by side, the rest on
-// lines below.
+// How a key's figures are drawn: every whole `wholeWidth` px wide, cut into
+// its parts, rectangles `height` px high, at most `perLine` of them side by
+// side, the rest on lines below.
 struct FigureLayout {
-    int partWidth = 0;
+    int wholeWidth = 0;
     int height = 0;
     int perLine = 1;
 };

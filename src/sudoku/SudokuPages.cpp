@@ -134,11 +134,11 @@ constexpr unsigned bits(std::initializer_list<int> positions)
 
 const Layout& layoutFor(int size)
 {
-    // On 4 x 4 the doubled edges at rows 2 and columns 2 draw the box
-    // borders twice as thick; on 6 x 6 each 2 x 3 box is closed, 5 px apart.
+    // Each box is closed and 5 px from the next, on 4 x 4 (2 x 2 boxes) as
+    // on 6 x 6 (2 x 3 boxes): a doubled cell edge alone barely shows.
     static const Layout layouts[] = {
         {4, Names4, {{{93, 157}, {93, 456}, {93, 760}, {470, 157}, {470, 456}, {470, 760}}},
-         {0, 50, 100, 150, 0, 0}, {0, 50, 100, 150, 0, 0}, bits({2, 4}), bits({2, 4}),
+         {0, 50, 105, 155, 0, 0}, {0, 50, 105, 155, 0, 0}, bits({2, 4}), bits({2, 4}),
          {QStringLiteral("SUDOKU: 1’den 4’e kadar olan sayıları, her satır ve sütunda sadece bir defa olacak "
                          "şekilde yerleştiriniz.")}},
         {5, Names5, {{{93, 157}, {470, 157}, {93, 456}, {470, 456}, {93, 760}, {470, 760}}},

@@ -50,7 +50,7 @@ QString codeInTsv(const QString& path)
         return {};
     for (const QString& row : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
         if (row.startsWith(QStringLiteral("QRLabelKod\t")))
-            return row.section(QLatin1Char('\t'), 7).remove(QStringLiteral("Kod:")).remove(QStringLiteral("\\n")).trimmed();
+            return row.section(QLatin1Char('\t'), 7, 7).remove(QStringLiteral("Kod:")).remove(QStringLiteral("\\n")).trimmed();
     return {};
 }
 
@@ -332,9 +332,9 @@ private slots:
         QFile f(tsv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList rows = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows[0], QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext"));
-        QVERIFY(rows.contains(QStringLiteral("QRImageUst\tpicture\t8\t22\t713\t25\t1\t")));
-        QVERIFY(rows.filter(QRegularExpression(QStringLiteral("^QRLabelTarih\tlabel\t408\t1065\t\\d+\t20\t1\t\\.{15}$"))).size() == 1);
+        QCOMPARE(rows[0], QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext\tangle\tlength\tshaded"));
+        QVERIFY(rows.contains(QStringLiteral("QRImageUst\tpicture\t8\t22\t713\t25\t1\t\t\t\t0")));
+        QVERIFY(rows.filter(QRegularExpression(QStringLiteral("^QRLabelTarih\tlabel\t408\t1065\t\\d+\t20\t1\t\\.{15}\t\t\t0$"))).size() == 1);
         const QImage image(png);
         QCOMPARE(image.size(), QSize(794, 1123));
         QCOMPARE(inkIn(image, {757, 0, 37, 1123}), 0); // the right margin stays white
@@ -393,7 +393,8 @@ private slots:
             const QString sheet = a[k - 1], key = a[29 + k];
             QVERIFY2(sheet.contains(QRegularExpression(QStringLiteral("Adı Soyadı: %1 +Sınıfı: 4-B +Nu.: %2\n").arg(pupil).arg(k))),
                      qPrintable(sheet.left(200)));
-            QVERIFY(key.contains(QRegularExpression(QStringLiteral("Adı Soyadı: %1 +Cevap Anahtarı +Sınıfı: 4-B +Nu.: %2\n").arg(pupil).arg(k))));
+            QVERIFY(key.contains(QRegularExpression(QStringLiteral("Adı Soyadı: %1 +Sınıfı: 4-B +Nu.: %2\n").arg(pupil).arg(k))));
+            QVERIFY(key.contains(QRegularExpression(QStringLiteral("Cevap Anahtarı\n"))));
             problems << sheet.mid(sheet.indexOf(QChar(u'\n')));
         }
         QCOMPARE(problems.size(), 30);

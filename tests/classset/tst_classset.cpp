@@ -162,6 +162,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::newRow("short") << "Ali Can" << "7" << "4-B";
         QTest::newRow("long") << "Ayşegül Nur Karadeniz Öztürkoğlu" << "1234" << "4-B Sabahçı";
+        QTest::newRow("forty letters") << "Muhammed Emirhan Karaosmanoğlu-Çelebioğlu" << "28" << "4-B";
         QTest::newRow("longer than any size") << QString("Muhammed Emin Abdurrahmanoğulları Çağlayangil ").repeated(3)
                                               << "12345678901234567890" << QString("İlkokul 4. Sınıf B Şubesi ").repeated(3);
         QTest::newRow("markup is text") << "<b>Ali</b> &amp; Veli" << "<i>3</i>" << "<u>4</u>";
@@ -178,10 +179,16 @@ private slots:
             QCOMPARE(inkFaults(page), QStringList());
             const Cell& written = page.cell(PupilNameCell);
             QVERIFY(pupilNameRoom(page).contains(layoutRect(written)));
-            QVERIFY(name.startsWith(written.text));
-            QVERIFY(written.kind == CellKind::Label && written.font.pixelSize >= 9);
-            QVERIFY(number.startsWith(page.cell(PupilNumberCell).text));
-            QVERIFY(className.simplified().startsWith(page.cell(PupilClassCell).text));
+            // Whole, or a start of it that shows it was cut.
+            const auto shown = [](const QString& text, const QString& whole) {
+                return text == whole || (text.endsWith(QChar(0x2026)) && whole.startsWith(text.chopped(1)));
+            };
+            QVERIFY(shown(written.text, name));
+            QVERIFY(written.kind == CellKind::Label && written.font.pixelSize >= 10);
+            QVERIFY(shown(page.cell(PupilNumberCell).text, number));
+            QVERIFY(shown(page.cell(PupilClassCell).text, className.simplified()));
+            if (name.size() <= 41)
+                QCOMPARE(written.text, name);
             if (name.size() < 20)
                 QVERIFY(written.text == name && written.font.pixelSize == 13 && page.cell(PupilClassCell).text == className);
         }

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr qreal RibbonClearance = 6;
+// 5 mm at 96 px an inch: printers that cannot print nearer the edge cut what is there.
+constexpr qreal EdgeClearance = 5 / 25.4 * 96;
+const QRectF Printable = QRectF(0, 0, 794, 1123).adjusted(EdgeClearance, EdgeClearance, -EdgeClearance, -EdgeClearance);
 
 // Distance between two boxes; 0 when they overlap.
 qreal gap(const QRectF& a, const QRectF& b)
@@ -72,6 +75,8 @@ QStringList inkFaults(const Page& page)
         const Ink& a = ink[m];
         if (a.clipped && a.kind == InkKind::Text)
             faults << QStringLiteral("%1 is cut off by its cell").arg(describe(a));
+        if (!a.box.isEmpty() && !Printable.contains(a.box))
+            faults << QStringLiteral("%1 is within 5 mm of the paper's edge").arg(describe(a));
         for (int n = m + 1; n < ink.size(); ++n) {
             const Ink& b = ink[n];
             if (mayMeet(a, b))

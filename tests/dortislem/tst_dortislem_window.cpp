@@ -333,7 +333,7 @@ private slots:
         QVERIFY(tsv.open(QIODevice::ReadOnly));
         QHash<QString, QString> texts;
         for (const QString& line : QString::fromUtf8(tsv.readAll()).split(QLatin1Char('\n')))
-            texts.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 7));
+            texts.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 7, 7));
         for (int i = 1; i <= ProblemTable::RowCount; ++i)
             QCOMPARE(texts.value(SideBySidePage::cellName(i)), expected.row(i).line);
     }

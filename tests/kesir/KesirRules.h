@@ -312,7 +312,7 @@ inline QString alistirmaFault(AlistirmaKind kind, AlistirmaFractions f, const Al
         if (x.whole != 0 || x.denominator < 2 || x.denominator > 9 || x.numerator < x.denominator
             || x.numerator > 6 * x.denominator - 1)
             fault = QStringLiteral("not D..6D-1 over D in 2..9");
-        line = assorted ? QStringLiteral(" kesrini tam kesre çeviriniz.") : QStringLiteral("= ");
+        line = assorted ? QStringLiteral(" kesrini tam sayılı kesre çeviriniz.") : QStringLiteral("= ");
         break;
     case AlistirmaTask::Expand:
         if (!assorted && kind != AlistirmaKind::Expand)

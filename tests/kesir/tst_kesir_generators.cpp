@@ -105,7 +105,7 @@ private slots:
         // 3/8 drawn, sub-kind 4+1, redrawn: D 3+2, 4+1 wholes, 1 more: 26/5.
         QTest::newRow("seed 1 assorted: to mixed number")
             << 1u << AlistirmaKind::Assorted << AlistirmaFractions::Proper << 1
-            << Texts4{"26", "5", "", " kesrini tam kesre çeviriniz."};
+            << Texts4{"26", "5", "", " kesrini tam sayılı kesre çeviriniz."};
         // 6/7 drawn, sub-kind 6+1; redrawn with n = 5: D 0+2, N 0+1; a 2, b 3, fifth draw 1: by 6.
         QTest::newRow("seed 9 assorted: simplify fully")
             << 9u << AlistirmaKind::Assorted << AlistirmaFractions::Proper << 1
@@ -353,7 +353,7 @@ private slots:
             {AlistirmaKind::Read, "Aşağıdaki kesirlerin okunuşunu yazınız."},
             {AlistirmaKind::Write, "Aşağıdaki kesirleri yazınız."},
             {AlistirmaKind::ToImproper, "Aşağıdaki tam sayılı kesirleri bileşik kesre çeviriniz."},
-            {AlistirmaKind::ToMixedNumber, "Aşağıdaki bileşik kesirleri tam kesre çeviriniz."},
+            {AlistirmaKind::ToMixedNumber, "Aşağıdaki bileşik kesirleri tam sayılı kesre çeviriniz."},
             {AlistirmaKind::Expand, "Aşağıdaki kesirleri genişletiniz."},
             {AlistirmaKind::Simplify, "Aşağıdaki kesirleri sadeleştiriniz."},
         };

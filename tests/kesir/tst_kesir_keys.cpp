@@ -229,6 +229,42 @@ private slots:
         QVERIFY(!half.cell(QStringLiteral("QRShape1")).visible);
     }
 
+    // The wholes of every figure on a key are as wide as each other, so that
+    // 1/2 and 1 2/6 can be compared; each is cut into parts a pixel apart at most.
+    void figuresShareOneWholeWidth()
+    {
+        Page sheet = alistirmaPage();
+        QVector<AlistirmaRow> rows(26, AlistirmaRow{Task::DrawFigure, {0, 1, 2}});
+        rows[1].fraction = {1, 2, 6};
+        rows[2].fraction = {2, 5, 9};
+        rows[15].fraction = {4, 3, 7};
+        writeAlistirma(sheet, sheetOf(AlistirmaKind::DrawFigure, rows), true);
+        const Page key = alistirmaKey(sheet, sheetOf(AlistirmaKind::DrawFigure, rows));
+        QSet<int> wholes;
+        for (int k = 1; k <= 26; ++k) {
+            int rectangleLeft = 0, parts = 0, narrowest = 1000, widest = 0;
+            for (int i = 1; key.has(QStringLiteral("QRCevapSekil%1_%2").arg(k).arg(i)); ++i) {
+                const Cell& c = key.cell(QStringLiteral("QRCevapSekil%1_%2").arg(k).arg(i));
+                const Cell* next = key.has(QStringLiteral("QRCevapSekil%1_%2").arg(k).arg(i + 1))
+                    ? &key.cell(QStringLiteral("QRCevapSekil%1_%2").arg(k).arg(i + 1)) : nullptr;
+                if (parts == 0)
+                    rectangleLeft = c.left;
+                ++parts;
+                narrowest = std::min(narrowest, c.width);
+                widest = std::max(widest, c.width);
+                // A rectangle ends where the next cell does not share its border.
+                if (!next || next->left != c.left + c.width - 1 || next->top != c.top) {
+                    wholes << c.left + c.width - rectangleLeft;
+                    QVERIFY(widest - narrowest <= 1);
+                    parts = 0, narrowest = 1000, widest = 0;
+                }
+            }
+        }
+        QCOMPARE(wholes.size(), 1);
+        QVERIFY(*wholes.begin() >= 20);
+        QCOMPARE(inkFaults(key), QStringList());
+    }
+
     // The key buttons follow "Bak"; each sheet has its own key, and none
     // is shown before the first.
     void windowsKeepTheirSheetsKey()

@@ -273,7 +273,7 @@ private slots:
                     const Cell& c = key.cell(name);
                     const QRect line = k > 0 ? alistirmaCellRect(k, AlistirmaRole::Line) : QRect();
                     QVERIFY2(k == 0 || (c.left >= line.left() && c.left + c.width <= line.left() + line.width()),
-                             qPrintable(where + name));
+                             qPrintable(where + name + QStringLiteral(" %1+%2 in %3+%4").arg(c.left).arg(c.width).arg(line.left()).arg(line.width())));
                 }
             }
         }

@@ -204,7 +204,7 @@ private slots:
                                  "QRRichText6\trichtext\t114\t76\t24\t19\t1\t8", "QRRichText7\trichtext\t140\t64\t10\t19\t1\t=",
                                  "QRRichText8\trichtext\t428\t57\t24\t21\t1\t2", "QRRichText13\trichtext\t483\t76\t24\t19\t1\t5",
                                  "QRRichText182\trichtext\t508\t996\t10\t19\t1\t="})
-            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+            QVERIFY2(lines.contains(QString::fromUtf8(line) + QStringLiteral("\t\t\t0")), line);
         QVERIFY(!lines.join('\n').contains(QStringLiteral("QRRichText183")));
 
         const QString a = QStringLiteral("FormVelnorKesirAlistirma.");
@@ -215,7 +215,7 @@ private slots:
         const QString all = fileText(tsv);
         QVERIFY(all.contains(QStringLiteral("QRRichText5\trichtext\t35\t50\t718\t22\t1\tAşağıdaki kesirleri yazınız.")));
         QVERIFY(all.contains(QStringLiteral("QRRichText4\trichtext\t90\t88\t295\t22\t1\t= 4 tam 5'te 3")));
-        QVERIFY(all.contains(QStringLiteral("QRRichText1\trichtext\t58\t81\t28\t21\t1\t\n")));
+        QVERIFY(all.contains(QStringLiteral("QRRichText1\trichtext\t58\t81\t28\t21\t1\t\t\t\t0\n")));
         QVERIFY(all.contains(QStringLiteral("QRRichText11\trichtext\t447\t88\t295\t22\t0\t")));
         QVERIFY(all.contains(QStringLiteral("QRShape1\tline\t392\t80\t3\t945\t0\t")));
     }

@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTime>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTest>
 
 namespace {
@@ -262,17 +264,29 @@ private slots:
         QCOMPARE(run.code, 0);
         QFile file(tsv);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        int hands = 0;
+        QHash<QString, QStringList> rows;
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
-            if (f.size() < 8 || f[1] != QLatin1String("hand"))
+            rows.insert(f[0], f);
+        }
+        int hands = 0;
+        for (const QStringList& f : std::as_const(rows)) {
+            if (f.size() < 11 || f[1] != QLatin1String("hand"))
                 continue;
             ++hands;
             // Centred on the dial of its own clock.
-            const int clock = f[0].mid(f[0].startsWith(QLatin1String("QRAkrep")) ? 7 : 10).toInt();
+            const bool hour = f[0].startsWith(QLatin1String("QRAkrep"));
+            const int clock = f[0].mid(hour ? 7 : 10).toInt();
             const QRect picture = saatSlot(clock).pictureRect;
             QCOMPARE(f[2].toInt() * 2 + f[4].toInt(), 2 * (picture.left() + 92));
             QCOMPARE(f[3].toInt() * 2 + f[5].toInt(), 2 * (picture.top() + 118));
+            // The angle and length columns read back as the time in the clock's box.
+            const QTime time = QTime::fromString(rows.value(saatSlot(clock).box).value(7), QStringLiteral("hh:mm"));
+            QVERIFY(time.isValid());
+            const double angle = hour ? (time.hour() % 12) * 30 + time.minute() / 2.0 : time.minute() * 6;
+            QCOMPARE(f[8].toDouble(), angle);
+            QCOMPARE(f[9].toInt() * 2, f[4].toInt());
+            QCOMPARE(f[10], QStringLiteral("0"));
         }
         QCOMPARE(hands, 24);
     }

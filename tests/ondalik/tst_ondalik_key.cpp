@@ -310,6 +310,9 @@ private slots:
                         for (int k = 1; k <= OndalikRowCount; ++k)
                             QCOMPARE(key.has(QStringLiteral("Cevap%1").arg(k)), two || grid.slot(k).place.column == 1);
                         for (const Cell& c : page.cells()) {
+                            // "Cevap Anahtarı" stands in the site label's place.
+                            if (c.name == page.siteCellName)
+                                continue;
                             const Cell& kept = key.cell(c.name);
                             QVERIFY(kept.text == c.text && kept.left == c.left && kept.top == c.top && kept.printed() == c.printed());
                         }

@@ -162,8 +162,14 @@ private slots:
                 // A window of several generate buttons writes the page it made.
                 const QVector<Page*> written = sheet.generate.size() > 1 ? QVector<Page*>{&w.currentPage()} : w.pages();
                 for (Page* p : written) {
-                    if (edit == QStringLiteral("Edit1"))
-                        QCOMPARE(p->cell(p->teacherCellName).text, held.isEmpty() ? QString() : Prepared + held);
+                    if (edit == QStringLiteral("Edit1")) {
+                        // Whole, or cut with "…" where even the smallest size is too wide.
+                        const QString shown = p->cell(p->teacherCellName).text;
+                        if (held.isEmpty())
+                            QCOMPARE(shown, QString());
+                        else if (shown != Prepared + held)
+                            QVERIFY(shown.endsWith(QChar(0x2026)) && (Prepared + held).startsWith(shown.chopped(1)));
+                    }
                     else
                         QCOMPARE(p->cell(p->dateCellName).text, held);
                 }

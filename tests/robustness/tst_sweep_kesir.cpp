@@ -169,20 +169,29 @@ QString figureFault(const Page& key, int k, const Fraction& printed)
         else
             return QStringLiteral("figure cells overlap");
     }
-    long long unit = -1, shaded = 0;
+    // Every rectangle as wide as the others; its parts as equal as whole
+    // pixels allow; the shaded parts over the parts of each rectangle add
+    // up to the printed fraction.
+    long long unit = -1;
+    Q shaded{0, 1};
     for (const auto& r : rectangles) {
         const long long width = r.back()->left + r.back()->width - r.front()->left - 1;
         if (unit >= 0 && width != unit)
             return QStringLiteral("rectangles of different sizes");
         unit = width;
+        int narrowest = r.front()->width, widest = r.front()->width, shadedParts = 0;
         for (const Cell* c : r) {
-            if (c->width != r.front()->width || c->height != cells[0]->height || c->top != r.front()->top)
-                return QStringLiteral("unequal parts");
-            if (c->shaded)
-                shaded += c->width - 1;
+            if (c->height != cells[0]->height || c->top != r.front()->top)
+                return QStringLiteral("parts of different heights");
+            narrowest = std::min(narrowest, c->width);
+            widest = std::max(widest, c->width);
+            shadedParts += c->shaded ? 1 : 0;
         }
+        if (widest - narrowest > 1)
+            return QStringLiteral("unequal parts");
+        shaded = shaded + Q{shadedParts, r.size()};
     }
-    return Q{shaded, unit} == valueQ(printed) ? QString() : QStringLiteral("shaded area is not the fraction");
+    return shaded == valueQ(printed) ? QString() : QStringLiteral("shaded area is not the fraction");
 }
 
 // Empty when the key's answer to row k is right, checked from the printed row alone.

@@ -231,10 +231,10 @@ private slots:
             const QStringList f = line.split(QLatin1Char('\t'));
             rows.insert(f[0], f.mid(1));
         }
-        QCOMPARE(rows[QStringLiteral("QRRichText25")].last(), QStringLiteral("Aşağıdaki sayıları rakamla yazınız."));
+        QCOMPARE(rows[QStringLiteral("QRRichText25")].value(6), QStringLiteral("Aşağıdaki sayıları rakamla yazınız."));
         QCOMPARE(rows[QStringLiteral("QRRichText1")][3], QStringLiteral("1000"));
-        QVERIFY(rows[QStringLiteral("QRRichText1")].last().contains(QStringLiteral(" milyon ")));
-        QCOMPARE(rows[QStringLiteral("QRRichText26")].last(), QString());
+        QVERIFY(rows[QStringLiteral("QRRichText1")].value(6).contains(QStringLiteral(" milyon ")));
+        QCOMPARE(rows[QStringLiteral("QRRichText26")].value(6), QString());
         QCOMPARE(rows[QStringLiteral("QRShape1")][5], QStringLiteral("0"));
     }
 

@@ -1,13 +1,18 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 // One reference picture per page kind, so a change that moves ink on paper
 // shows up here. To take new references on purpose, after looking at the
-// new pages: VELNOR_GOLDEN_UPDATE=1 ctest -R tst_golden_pages
+// new pages: VELNOR_GOLDEN_UPDATE=1 ctest -R tst_golden_pages. A failure
+// leaves the page made and a picture of its differences (red: ink only in
+// the new page, blue: only in the reference) in golden-failures/ of the
+// build folder.
 namespace {
 
 const QString FourOps = QStringLiteral("FormVelnorAltAltaTamSayfa");
@@ -36,6 +41,49 @@ QStringList single(const QString& window, const QStringList& choices, const QStr
 {
     return QStringList{"type", window + ".Edit1", Teacher} + choices
         + QStringList{"click", window + "." + button, "export", window + "." + page};
+}
+
+// The same page's answer key.
+QStringList keyOf(QStringList actions)
+{
+    actions.last() += QStringLiteral(".key");
+    return actions;
+}
+
+// A class set's first page as a pupil gets it: the PDF rendered at 96 dpi.
+QStringList classSetPage(const QString& list)
+{
+    return {"type", FourOps + ".Edit1", Teacher, "choose", FourOps + ".ComboBox1", "Toplama", "choose",
+            FourOps + ".ComboBox2", "Eldeli Toplama", "answer", "yes", "click", FourOps + ".ButtonHazirla",
+            "classset", FourOps, list, "--class", "4-B Sabahçı", "--keys"};
+}
+
+QImage pdfPage(const QString& pdf, int page, const QString& png)
+{
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", "-f", QString::number(page), "-l",
+                                              QString::number(page), pdf, png.chopped(4)});
+    render.waitForFinished(60000);
+    return QImage(png);
+}
+
+// Where a failed comparison leaves the page it made and its differences, for a person to look at.
+void keepFailure(const QString& kind, const QImage& page, const QImage& expected)
+{
+    const QDir dir(QStringLiteral(VELNOR_GOLDEN_FAILURES));
+    dir.mkpath(QStringLiteral("."));
+    page.save(dir.filePath(kind + QStringLiteral(".png")));
+    QImage difference(page.size(), QImage::Format_RGB32);
+    difference.fill(Qt::white);
+    for (int y = 0; y < page.height() && y < expected.height(); ++y)
+        for (int x = 0; x < page.width() && x < expected.width(); ++x) {
+            const int a = qGray(page.pixel(x, y)), b = qGray(expected.pixel(x, y));
+            if (std::abs(a - b) > GreyTolerance)
+                difference.setPixel(x, y, a < b ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+            else if (a < 200)
+                difference.setPixel(x, y, qRgb(210, 210, 210));
+        }
+    difference.save(dir.filePath(kind + QStringLiteral("-difference.png")));
 }
 
 }
@@ -86,6 +134,25 @@ private slots:
                                                                       "choose", "FormVelnorSayilar.ComboBox3", "9"});
         QTest::newRow("sudoku-6") << single("Sudoku", {"choose", "Sudoku.ComboBox2", "Zor"}, "ButtonHazirla6",
                                             "QuickRepSudoku6");
+        QTest::newRow("sudoku-4-key") << keyOf(single("Sudoku", {}, "ButtonHazirla", "QuickRepSudoku"));
+        QTest::newRow("fractions-key") << keyOf(single("FormVelnorKesir",
+                                                       {"choose", "FormVelnorKesir.ComboBox1", "Toplama", "choose",
+                                                        "FormVelnorKesir.ComboBox2", "Tam Sayılı Kesir", "choose",
+                                                        "FormVelnorKesir.ComboBox3", "Paydaları Farklı"},
+                                                       "ButtonKesirHazirla", "QuickRep1"));
+        QTest::newRow("fraction-figures-key") << keyOf(single("FormVelnorKesirAlistirma",
+                                                              {"choose", "FormVelnorKesirAlistirma.ComboBox1", "Şekil Çizme",
+                                                               "choose", "FormVelnorKesirAlistirma.ComboBox2", "Karışık"},
+                                                              "ButtonKesirHazirla", "QuickRep1"));
+        QTest::newRow("decimals-key") << keyOf(single("FormVelnorOndalik",
+                                                      {"choose", "FormVelnorOndalik.ComboBox1", "Ondalık Sayılarla Bölme"},
+                                                      "ButtonKesirHazirla", "QuickRep1"));
+        QTest::newRow("number-words-key") << keyOf(single("FormVelnorSayilar",
+                                                          {"choose", "FormVelnorSayilar.ComboBox1", "Sayı Yazma", "choose",
+                                                           "FormVelnorSayilar.ComboBox3", "9"}));
+        QTest::newRow("clocks-key") << keyOf(single("FormVelnorSaat", {"check", "FormVelnorSaat.CheckBox4", "on", "check",
+                                                                       "FormVelnorSaat.CheckBox5", "on"}));
+        QTest::newRow("class-set-key-long-name") << classSetPage(QStringLiteral("list"));
     }
     void pageMatchesItsReference()
     {
@@ -93,9 +160,21 @@ private slots:
         const QString kind = QString::fromLatin1(QTest::currentDataTag());
         QTemporaryDir dir;
         const QString made = dir.filePath(kind + QStringLiteral(".png"));
-        const BatchRun run = runBatch(QStringList{"--seed", "12", "--date", "2026-03-14"} + actions + QStringList{made});
+        const bool classSet = actions.contains(QStringLiteral("classset"));
+        if (classSet) {
+            // Two pupils with the longest names a list is likely to hold; the first one's key is looked at.
+            QFile list(dir.filePath(QStringLiteral("list")));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("1;Muhammed Emirhan Karaosmanoğlu-Çelebioğlu\n2;Ayşegül Nur Karadeniz-Öztürkoğlu Sarıgül\n");
+            list.close();
+            actions.replace(actions.indexOf(QStringLiteral("list")), list.fileName());
+            actions.insert(actions.indexOf(QStringLiteral("--class")), dir.filePath(QStringLiteral("set.pdf")));
+        }
+        const BatchRun run = runBatch(QStringList{"--seed", "12", "--date", "2026-03-14"} + actions
+                                      + (classSet ? QStringList{} : QStringList{made}));
         QVERIFY2(run.code == 0, qPrintable(run.reason));
-        const QImage page = QImage(made).convertToFormat(QImage::Format_Grayscale8);
+        const QImage page = (classSet ? pdfPage(dir.filePath(QStringLiteral("set.pdf")), 3, made) : QImage(made))
+                                .convertToFormat(QImage::Format_Grayscale8);
         const QString reference = QStringLiteral(VELNOR_GOLDEN_DIR "/") + kind + QStringLiteral(".png");
         if (qEnvironmentVariableIntValue("VELNOR_GOLDEN_UPDATE") == 1) {
             QVERIFY(page.save(reference));
@@ -103,6 +182,8 @@ private slots:
         }
         const QImage expected(reference);
         QVERIFY2(!expected.isNull(), qPrintable(QStringLiteral("no reference ") + reference));
+        if (page.size() != expected.size())
+            keepFailure(kind, page, expected);
         QCOMPARE(page.size(), expected.size());
         const QImage grey = expected.convertToFormat(QImage::Format_Grayscale8);
         int different = 0;
@@ -117,6 +198,8 @@ private slots:
                 }
             }
         }
+        if (different > DifferentPixelsAllowed)
+            keepFailure(kind, page, grey);
         QVERIFY2(different <= DifferentPixelsAllowed,
                  qPrintable(QStringLiteral("%1 pixels differ, within %2,%3 %4x%5")
                                 .arg(different)

@@ -1,5 +1,6 @@
 #include "Page.h"
 #include "PageFrame.h"
+#include "InkCheck.h"
 #include "PagePack.h"
 #include "PageRenderer.h"
 #include "Startup.h"
@@ -273,6 +274,32 @@ private slots:
         QCOMPARE(page.cell(page.teacherCellName).text, teacherText);
         QCOMPARE(page.cell(page.dateCellName).text, date);
         QCOMPARE(page.cell(QStringLiteral("QRLabelSite")).text, QStringLiteral("Velnor Matematik"));
+    }
+
+    // A long name is set smaller, then cut, and never reaches the date, on every page kind.
+    void longTeacherNamesStayClearOfTheDate_data()
+    {
+        QTest::addColumn<QString>("teacher");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("long") << QStringLiteral("Ayşe Öğretmen Çağlar İnce Karaosmanoğlu-Çelebioğlu (4-B)") << true;
+        QTest::newRow("longer than any size") << QStringLiteral("Ayşe Öğretmen Çağlar İnce ").repeated(6) << false;
+    }
+    void longTeacherNamesStayClearOfTheDate()
+    {
+        QFETCH(QString, teacher);
+        QFETCH(bool, whole);
+        for (const FrameKind kind : {FrameKind::ClocksRoman, FrameKind::Rhythmic, FrameKind::NumbersUnits,
+                                     FrameKind::FourOpsColumn, FrameKind::FourOpsDivision, FrameKind::FourOpsSideBySide,
+                                     FrameKind::FractionsDecimals, FrameKind::Sudoku}) {
+            Page page = framedPage(QStringLiteral("P"), kind);
+            fillFooter(page, teacher, QStringLiteral("14/12/2026"));
+            fillFooter(page, teacher, QStringLiteral("14/12/2026"));
+            const Cell& cell = page.cell(page.teacherCellName);
+            QCOMPARE(cell.text.endsWith(QChar(0x2026)), !whole);
+            QVERIFY(cell.font.pixelSize >= 10 && cell.font.pixelSize < 13);
+            QVERIFY(layoutRect(cell).right() < page.cell(page.dateCellName).left);
+            QCOMPARE(inkFaults(page), QStringList());
+        }
     }
 
     void pdfHasOneA4PagePerCopy()

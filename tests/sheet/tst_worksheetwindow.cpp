@@ -104,12 +104,12 @@ private slots:
         QCOMPARE(w.sheet().cell(QStringLiteral("QRRichText1")).text, QStringLiteral("sheet 2"));
         QVERIFY(key.cell(QStringLiteral("QRLabelCevapAnahtari")).answer);
         QCOMPARE(inkFaults(key), QStringList());
-        // The title stands between the name and the class cells; a name has the room up to it.
-        const QRect title = layoutRect(key.cell(QStringLiteral("QRLabelCevapAnahtari")));
-        const QRect room = pupilNameRoom(key);
-        QVERIFY(room.right() < title.left() && title.right() < layoutRect(key.cell(key.classCellName)).left());
-        QVERIFY(room.left() > layoutRect(key.cell(key.nameCellName)).right());
-        QVERIFY(pupilNameRoom(w.sheet()).width() > room.width());
+        // The title stands in the site label's place, so a name has the same room as on the sheet.
+        const Cell& title = key.cell(QStringLiteral("QRLabelCevapAnahtari"));
+        const Cell& site = key.cell(key.siteCellName);
+        QVERIFY(title.printed() && !site.printed());
+        QCOMPARE(layoutRect(title).topLeft(), layoutRect(site).topLeft());
+        QCOMPARE(pupilNameRoom(key), pupilNameRoom(w.sheet()));
 
         w.accept = false;
         w.generateButton()->click();

@@ -28,7 +28,7 @@ struct PageShape {
     int size;
     QVector<QPoint> origins;
     // Pixel columns and rows (from a puzzle's origin) where a grid line lies,
-    // the puzzle's extent, and the 5 px gaps between 6 x 6 boxes.
+    // the puzzle's extent, and the 5 px gaps between boxes.
     QVector<int> xLines;
     QVector<int> yLines;
     int extentX;
@@ -43,7 +43,8 @@ const QVector<PageShape>& shapes()
 {
     static const QVector<PageShape> all{
         {4, {{93, 157}, {93, 456}, {93, 760}, {470, 157}, {470, 456}, {470, 760}},
-         {0, 50, 99, 100, 150, 199}, {0, 50, 99, 100, 150, 199}, 200, 200, {}, {}},
+         {0, 50, 99, 105, 155, 204}, {0, 50, 99, 105, 155, 204}, 205, 205, {100, 101, 102, 103, 104},
+         {100, 101, 102, 103, 104}},
         {5, {{93, 157}, {470, 157}, {93, 456}, {470, 456}, {93, 760}, {470, 760}},
          {0, 50, 100, 150, 200, 249}, {0, 50, 100, 150, 200, 249}, 250, 250, {}, {}},
         {6, {{60, 200}, {410, 200}, {60, 600}, {410, 600}},
@@ -307,7 +308,7 @@ private slots:
             for (int r = 1; r <= 5; ++r) {
                 for (int c = 1; c <= 5; ++c) {
                     const QStringList fields = rows.value(sudokuCellName(5, p, r, c));
-                    QCOMPARE(fields.size(), 8);
+                    QCOMPARE(fields.size(), 11);
                     const QRect at = sudokuCellRect(5, p, r, c);
                     QCOMPARE(fields.mid(2, 5), (QStringList{QString::number(at.left()), QString::number(at.top()),
                                                             "50", "50", "1"}));
@@ -453,8 +454,8 @@ private slots:
         const unsigned tl = FrameTop | FrameLeft;
         QTest::newRow("4: first") << 4 << 1 << 1 << 1 << "QRRichText1" << QPoint(93, 157) << tl;
         QTest::newRow("4: box corner") << 4 << 2 << 2 << 2 << "QRRichText22" << QPoint(143, 506) << unsigned(FrameAll);
-        QTest::newRow("4: puzzle 4 lower left") << 4 << 4 << 3 << 1 << "QRRichText51" << QPoint(470, 257) << tl;
-        QTest::newRow("4: last") << 4 << 6 << 4 << 4 << "QRRichText96" << QPoint(620, 910) << unsigned(FrameAll);
+        QTest::newRow("4: puzzle 4 lower left") << 4 << 4 << 3 << 1 << "QRRichText51" << QPoint(470, 262) << tl;
+        QTest::newRow("4: last") << 4 << 6 << 4 << 4 << "QRRichText96" << QPoint(625, 915) << unsigned(FrameAll);
         QTest::newRow("5: first") << 5 << 1 << 1 << 1 << "QRRichText97" << QPoint(93, 157) << tl;
         QTest::newRow("5: puzzle 3 inside") << 5 << 3 << 2 << 4 << "QRRichText163" << QPoint(243, 506) << tl;
         QTest::newRow("5: bottom row") << 5 << 4 << 5 << 2 << "QRRichText181" << QPoint(520, 656) << (tl | FrameBottom);
@@ -578,9 +579,9 @@ private slots:
         QCOMPARE(at, places);
     }
 
-    // What a reader sees: every grid line drawn without a break, the box
-    // borders of 4 x 4 two pixels wide, the 6 x 6 boxes apart, and nothing
-    // else inside the grid when the cells are empty.
+    // What a reader sees: every grid line drawn without a break, the 4 x 4
+    // and 6 x 6 boxes apart, and nothing else inside the grid when the cells
+    // are empty.
     void gridLinesAreContinuous()
     {
         for (const PageShape& s : shapes()) {

@@ -4,7 +4,6 @@
 
 namespace {
 const QString TitleCell = QStringLiteral("QRLabelCevapAnahtari");
-constexpr int TitleGap = 12;
 constexpr int NameGap = 6;
 }
 
@@ -31,17 +30,19 @@ Page answerKeyPage(const Page& sheet)
         key.add(cell);
     key.teacherCellName = sheet.teacherCellName;
     key.dateCellName = sheet.dateCellName;
+    key.siteCellName = sheet.siteCellName;
     key.nameCellName = sheet.nameCellName;
     key.classCellName = sheet.classCellName;
     key.numberCellName = sheet.numberCellName;
     key.codeRoomRight = sheet.codeRoomRight;
 
-    const Cell& classCell = sheet.cell(sheet.classCellName);
-    Cell title = labelCell(TitleCell, 0, classCell.top, 0, classCell.height, AnswerKeyTitle);
-    title.font = classCell.font;
+    // In the site label's place, where it takes no room from a pupil's name.
+    Cell& site = key.cell(sheet.siteCellName);
+    Cell title = labelCell(TitleCell, site.left, site.top, 0, site.height, AnswerKeyTitle);
+    title.font = site.font;
     markAnswer(title);
-    title.width = textWidth(title.font, AnswerKeyTitle);
-    title.left = classCell.left - TitleGap - title.width;
+    title.autoWidth = true;
+    site.visible = false;
     key.add(title);
     return key;
 }
@@ -49,6 +50,6 @@ Page answerKeyPage(const Page& sheet)
 QRect pupilNameRoom(const Page& page)
 {
     const QRect name = layoutRect(page.cell(page.nameCellName));
-    const int end = page.has(TitleCell) ? page.cell(TitleCell).left : page.cell(page.classCellName).left;
-    return QRect(name.right() + 1 + NameGap, name.top(), end - NameGap - (name.right() + 1 + NameGap), name.height());
+    const int left = name.right() + 1 + NameGap;
+    return QRect(left, name.top(), page.cell(page.classCellName).left - NameGap - left, name.height());
 }

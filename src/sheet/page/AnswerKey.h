@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-// The words beside the header of every answer key page.
+// The words in the footer of every answer key page, in the site label's place.
 inline const QString AnswerKeyTitle = QStringLiteral("Cevap Anahtarı");
 
 // The look of an answer on a key page: bold, in the answer colour.
@@ -15,10 +15,10 @@ void markAnswer(Cell& cell);
 // answer look, filling `r`.
 Cell answerCell(const QString& name, const QRect& r, CellFont font, const QString& text, CellAlign align = CellAlign::Left);
 
-// A copy of the sheet (named PAGE.key) headed "Cevap Anahtarı" just left of
-// the class cell; the page layout then writes the answers into it.
+// A copy of the sheet (named PAGE.key) with "Cevap Anahtarı" in place of the
+// site label; the page layout then writes the answers into it.
 Page answerKeyPage(const Page& sheet);
 
-// Where a pupil's name may stand on a page, right of "Adı Soyadı:": up to
-// the key title on a key page, else up to the class cell.
+// Where a pupil's name may stand on a page: right of "Adı Soyadı:", up to
+// the class cell.
 QRect pupilNameRoom(const Page& page);

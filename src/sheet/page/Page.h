@@ -90,6 +90,7 @@ public:
     // The names of the frame's footer cells, filled after every generation.
     QString teacherCellName;
     QString dateCellName;
+    QString siteCellName;
     // The header cells a pupil's name, class and number are written after.
     QString nameCellName;
     QString classCellName;

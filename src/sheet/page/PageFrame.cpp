@@ -36,11 +36,15 @@ constexpr int CodeGap = 8;
 constexpr int CodeLargest = 9;
 // Smaller than this a teacher could not read the code back.
 constexpr int CodeSmallest = 7;
+constexpr int FrameLabelPixels = 13;
+// A long teacher's name is set smaller down to this, then cut.
+constexpr int TeacherSmallest = 10;
+constexpr int TeacherGap = 8;
 
 Cell frameLabel(const QString& name, int left, int top, const QString& text)
 {
     Cell c = labelCell(name, left, top, 0, 20, text);
-    c.font = {QStringLiteral("Comic Sans MS"), 13, true, false};
+    c.font = {QStringLiteral("Comic Sans MS"), FrameLabelPixels, true, false};
     c.autoWidth = true;
     return c;
 }
@@ -75,17 +79,28 @@ Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& n
     page.numberCellName = names.numberHeader;
     page.teacherCellName = names.teacher;
     page.dateCellName = names.date;
+    page.siteCellName = names.site;
     return page;
 }
 
 void fillFooter(Page& page, const QString& teacherText, const QString& dateText)
 {
-    Cell& teacher = page.cell(page.teacherCellName);
-    teacher.text.clear();
-    if (!teacherText.isEmpty())
-        teacher.text = QStringLiteral("Hazırlayan: ") + teacherText;
     Cell& date = page.cell(page.dateCellName);
     date.text = dateText;
+    Cell& teacher = page.cell(page.teacherCellName);
+    teacher.text.clear();
+    // From its own size and row each time, however small the last name was set.
+    teacher.font.pixelSize = FrameLabelPixels;
+    teacher.font.bold = true;
+    teacher.top = date.top;
+    if (!teacherText.isEmpty()) {
+        const QString text = QStringLiteral("Hazırlayan: ") + teacherText;
+        const int room = date.left - TeacherGap - teacher.left - 2;
+        // Regular letters are narrower: a long name stays whole a little longer.
+        if (textWidth({teacher.font.family, TeacherSmallest, true}, text) > room)
+            teacher.font.bold = false;
+        fitTextInto(teacher, text, room, TeacherSmallest);
+    }
     if (!page.has(SheetCodeCell))
         return;
     Cell& code = page.cell(SheetCodeCell);

@@ -57,7 +57,8 @@ void writeCodeCell(Page& page, const QString& code);
 QString codeOnPage(const Page& page);
 
 // After every generation: the teacher cell gets "Hazırlayan: " and the
-// teacher's text exactly as typed (empty when the text is empty), the date
+// teacher's text as typed (empty when the text is empty), set smaller where
+// it would reach the date and cut with "…" below a legible size; the date
 // cell the date edit's text. The code then stands right of the date, as
 // large as the room before the site label allows, under its word on a
 // second line when one line does not fit, and is left out where even that

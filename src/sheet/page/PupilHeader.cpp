@@ -7,7 +7,8 @@ namespace {
 
 constexpr int Gap = 6;
 constexpr int LargestPixels = 13;
-constexpr int SmallestPixels = 9;
+// Smaller than this a pupil could not read their own name.
+constexpr int SmallestPixels = 10;
 
 // The largest size the text fits at, or the floor with the text cut.
 Cell fitted(const QString& name, const QRect& room, const CellFont& like, const QString& text)
@@ -15,14 +16,10 @@ Cell fitted(const QString& name, const QRect& room, const CellFont& like, const 
     Cell cell = labelCell(name, room.left(), room.top(), std::max(0, room.width()), room.height());
     cell.font = like;
     cell.font.bold = false;
-    // A pixel to spare for glyphs that reach past their advance.
-    const qreal width = room.width() - 2;
     cell.font.pixelSize = LargestPixels;
-    cell.font.pixelSize = fittingPixelSize(cell.font, text, width, SmallestPixels);
-    cell.text = fittingStart(cell.font, text, width);
-    // On the label's baseline, however small the text became.
     const int top = cell.top;
-    keepBaseline(cell, like);
+    // A pixel to spare for glyphs that reach past their advance.
+    fitTextInto(cell, text, room.width() - 2, SmallestPixels);
     cell.height -= cell.top - top;
     return cell;
 }

@@ -31,6 +31,9 @@ QString fittingStart(const CellFont& font, const QString& text, qreal width)
     const QFontMetricsF metrics = fontMetrics(font);
     const auto start = [&text](int length) {
         QString s = text.left(length);
+        // Never half of a character outside the basic plane.
+        if (!s.isEmpty() && s.back().isHighSurrogate())
+            s.chop(1);
         while (!s.isEmpty() && s.back().isSpace())
             s.chop(1);
         return s;
@@ -38,6 +41,22 @@ QString fittingStart(const CellFont& font, const QString& text, qreal width)
     return start(largestFitting(0, int(text.size()), [&](int length) {
         return metrics.horizontalAdvance(start(length)) <= width;
     }));
+}
+
+QString fittingText(const CellFont& font, const QString& text, qreal width)
+{
+    if (textAdvance(font, text) <= width)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    return fittingStart(font, text, width - textAdvance(font, ellipsis)) + ellipsis;
+}
+
+void fitTextInto(Cell& cell, const QString& text, qreal width, int smallest)
+{
+    const CellFont own = cell.font;
+    cell.font.pixelSize = fittingPixelSize(cell.font, text, width, smallest);
+    cell.text = fittingText(cell.font, text, width);
+    keepBaseline(cell, own);
 }
 
 int textWidth(const CellFont& font, const QString& text) { return int(std::ceil(textAdvance(font, text))); }

@@ -17,6 +17,15 @@ int fittingPixelSize(CellFont font, const QString& text, qreal width, int smalle
 // further than `width`: a text cut to its room.
 QString fittingStart(const CellFont& font, const QString& text, qreal width);
 
+// `text` when it advances no further than `width`, else its longest start
+// that does with "…" after it: a text that shows it was cut.
+QString fittingText(const CellFont& font, const QString& text, qreal width);
+
+// Writes `text` into `cell` at the largest size from the cell's own down to
+// `smallest` at which it fits `width`, cut with "…" where even `smallest` is
+// too large, on the baseline it had at its own size.
+void fitTextInto(Cell& cell, const QString& text, qreal width, int smallest);
+
 // How many whole pixels a text takes across in a face.
 int textWidth(const CellFont& font, const QString& text);
 
