@@ -61,7 +61,9 @@ QString bracketHorizontalName(int slot);
 
 namespace DivisionPage {
 constexpr int SlotCount = 35;
-constexpr std::array<int, 5> X{0, 148, 304, 452, 600};
+// Far enough left that the last column's bracket, under a one-digit
+// divisor with a five-digit quotient, keeps 5 mm from the paper's edge.
+constexpr std::array<int, 5> X{-12, 136, 292, 440, 588};
 constexpr std::array<int, 7> Y{50, 170, 306, 458, 586, 730, 858};
 
 QString dividendName(int slot);

@@ -131,11 +131,11 @@ private slots:
                  QStringList({"QRShape57", "QRShape56", "QRRichText159", "QRRichText160"}));
         QCOMPARE(QStringList({dividendName(31), divisorName(35), answerName(35)}),
                  QStringList({"QRRichText311", "QRRichText320", "QRRichText355"}));
-        QCOMPARE(at(page.cell(dividendName(35))), QRect(599, 858, 70, 20));
-        QCOMPARE(at(page.cell(verticalName(35))), QRect(672, 858, 3, 50));
-        QCOMPARE(at(page.cell(divisorName(35))), QRect(678, 858, 36, 20));
-        QCOMPARE(at(page.cell(horizontalName(35))), QRect(675, 878, 30, 5));
-        QCOMPARE(at(page.cell(answerName(35))), QRect(678, 884, 70, 20));
+        QCOMPARE(at(page.cell(dividendName(35))), QRect(587, 858, 70, 20));
+        QCOMPARE(at(page.cell(verticalName(35))), QRect(660, 858, 3, 50));
+        QCOMPARE(at(page.cell(divisorName(35))), QRect(666, 858, 36, 20));
+        QCOMPARE(at(page.cell(horizontalName(35))), QRect(663, 878, 30, 5));
+        QCOMPARE(at(page.cell(answerName(35))), QRect(666, 884, 70, 20));
     }
 
     void sideBySideRowsStandWhereTheColumnsSay_data()
