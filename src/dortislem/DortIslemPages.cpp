@@ -2,6 +2,7 @@
 
 #include "PageFrame.h"
 #include "PageGrid.h"
+#include "TextFit.h"
 
 #include <QFontMetricsF>
 
@@ -124,9 +125,8 @@ const PageGrid& sideBySideGrid()
         for (int c = 0; c < 2; ++c)
             for (int& row : columns[c])
                 row -= 50;
-        // The last row stands 2 px above the design, 6 px clear of the ribbon.
         PageGrid g(GridOrder::fromColumns(columns), [](GridPlace p) {
-            return QPoint(SideLefts[std::size_t(p.column - 1)], p.row == 25 ? 1011 : 58 + 40 * (p.row - 1));
+            return QPoint(SideLefts[std::size_t(p.column - 1)], SideBySidePage::Top + SideBySidePage::Pitch * (p.row - 1));
         });
         Cell problem = richTextCell({}, 0, 0, SideBySidePage::CellWidth, 20);
         problem.font = {QStringLiteral("Arial"), 19, false, false};
@@ -135,12 +135,40 @@ const PageGrid& sideBySideGrid()
         // column, and ending 6 px above the bottom ribbon.
         const int separators[] = {184, 364, 545};
         for (int s = 0; s < 3; ++s)
-            g.addRule(lineCell(numberedName("QRShape", s + 1), separators[s], 58, 1, 971, true, 1));
+            g.addRule(lineCell(numberedName("QRShape", s + 1), separators[s], SideBySidePage::Top, 1,
+                               1029 - SideBySidePage::Top, true, 1));
         return g;
     }();
     return grid;
 }
 
+
+// Below this a one-line problem could not be read from a desk.
+constexpr int SmallestProblemSize = 11;
+
+// The size of every problem on a side-by-side page: the designed one, or
+// the largest smaller one at which each row `fits`, one size for the whole
+// page so its rows read alike.
+int sideBySideSize(int largest, const std::function<bool(const CellFont&, int row)>& fits)
+{
+    return largestFitting(SmallestProblemSize, largest, [&](int size) {
+        CellFont font = sideBySideGrid().designed(1).font;
+        font.pixelSize = size;
+        for (int i = 1; i <= SideBySidePage::RowCount; ++i)
+            if (!fits(font, i))
+                return false;
+        return true;
+    });
+}
+
+// A problem in a size, on its designed baseline so its row stays one line across the page.
+void setProblemSize(Cell& cell, const Cell& designed, int size)
+{
+    cell.font = designed.font;
+    cell.font.pixelSize = size;
+    cell.top = designed.top;
+    keepBaseline(cell, designed.font);
+}
 
 // Where a right-aligned number's glyphs start; its cell's right edge when empty.
 qreal numberStart(const Cell& number) { return number.left + number.width - numberAdvance(number.text); }
@@ -414,8 +442,18 @@ void fillDivisionPage(Page& division, const ProblemTable& table)
 
 void fillSideBySidePage(Page& sideBySide, const ProblemTable& table)
 {
-    for (int i = 1; i <= SideBySidePage::RowCount; ++i)
-        sideBySideGrid().cell(sideBySide, i).text = table.row(i).line;
+    const PageGrid& grid = sideBySideGrid();
+    const int size = sideBySideSize(grid.designed(1).font.pixelSize, [&](const CellFont& font, int i) {
+        const QString& line = table.row(i).line;
+        const int width = grid.designed(i).width;
+        return textAdvance(font, line.left(line.lastIndexOf(QLatin1Char('=')) + 1)) + SideBySidePage::WritingRoom <= width
+            && textAdvance(font, line) <= width;
+    });
+    for (int i = 1; i <= SideBySidePage::RowCount; ++i) {
+        Cell& cell = grid.cell(sideBySide, i);
+        cell.text = table.row(i).line;
+        setProblemSize(cell, grid.designed(i), size);
+    }
 }
 
 void showColumnAnswers(Page& column, const ProblemTable& table)

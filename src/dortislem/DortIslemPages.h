@@ -75,8 +75,13 @@ QString horizontalName(int slot);
 
 namespace SideBySidePage {
 constexpr int RowCount = 100;
+// 25 rows a column, evenly spaced, the last 6 px clear of the bottom ribbon.
+constexpr int Top = 51;
+constexpr int Pitch = 40;
 // Room for the longest problem a row prints ("..... + 9355 = 16167").
 constexpr int CellWidth = 166;
+// What a pupil needs after "=" to write a four-digit answer by hand: 10 mm.
+constexpr int WritingRoom = 38;
 QString cellName(int tableRow);
 }
 
@@ -104,6 +109,8 @@ void composeColumnPage(Page& column, RegionStates& states, RegionSet requested, 
                        const ProblemTable& table, bool bigSpacing);
 
 void fillDivisionPage(Page& division, const ProblemTable& table);
+// Writes each row's line into its cell; when a line would leave less than
+// the writing room after "=", every problem of the page goes smaller.
 void fillSideBySidePage(Page& sideBySide, const ProblemTable& table);
 
 void showColumnAnswers(Page& column, const ProblemTable& table);

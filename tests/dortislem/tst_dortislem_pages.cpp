@@ -1,5 +1,6 @@
 #include "DortIslemCatalogue.h"
 #include "DortIslemPages.h"
+#include "InkCheck.h"
 #include "ModelSupport.h"
 #include "PageInk.h"
 #include "PageRenderer.h"
@@ -7,6 +8,8 @@
 #include <QImage>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +53,12 @@ ProblemTable wideTable()
         t.row(k).result = results[k % 5];
     }
     return t;
+}
+
+// Pixels a one-line problem leaves after its "=" up to its cell's end.
+qreal roomAfterEquals(const Cell& c)
+{
+    return c.width - textAdvance(c.font, c.text.left(c.text.lastIndexOf(QLatin1Char('=')) + 1));
 }
 
 }
@@ -142,14 +151,14 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("row 1") << 1 << QPoint(191, 618);
-        QTest::newRow("row 2") << 2 << QPoint(191, 978);
-        QTest::newRow("row 24") << 24 << QPoint(191, 58);
-        QTest::newRow("row 25") << 25 << QPoint(12, 458);
-        QTest::newRow("row 40") << 40 << QPoint(12, 58);
+        QTest::newRow("row 1") << 1 << QPoint(191, 611);
+        QTest::newRow("row 2") << 2 << QPoint(191, 971);
+        QTest::newRow("row 24") << 24 << QPoint(191, 51);
+        QTest::newRow("row 25") << 25 << QPoint(12, 451);
+        QTest::newRow("row 40") << 40 << QPoint(12, 51);
         QTest::newRow("row 50") << 50 << QPoint(191, 1011);
-        QTest::newRow("row 51") << 51 << QPoint(552, 618);
-        QTest::newRow("row 90") << 90 << QPoint(372, 58);
+        QTest::newRow("row 51") << 51 << QPoint(552, 611);
+        QTest::newRow("row 90") << 90 << QPoint(372, 51);
         QTest::newRow("row 100") << 100 << QPoint(552, 1011);
     }
     void sideBySideRowsStandWhereTheColumnsSay()
@@ -162,11 +171,60 @@ private slots:
         QCOMPARE(QPoint(c.left, c.top), place);
         QCOMPARE(c.text, QStringLiteral("%1 + %2 =").arg(row + 100).arg(row));
         QSet<QPair<int, int>> places;
+        QSet<int> tops;
         for (int i = 1; i <= 100; ++i) {
             const Cell& any = page.cell(SideBySidePage::cellName(i));
             places.insert({any.left, any.top});
+            tops.insert(any.top);
         }
         QCOMPARE(places.size(), 100);
+        // The 25 rows of a column stand evenly, the last one too.
+        QList<int> rows = tops.values();
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows.size(), 25);
+        for (int r = 1; r < rows.size(); ++r)
+            QCOMPARE(rows[r] - rows[r - 1], 40);
+    }
+
+    // A page with a problem too long for the room to write after "=" has
+    // all its problems smaller, each on its own baseline where it stood; a
+    // page of short ones keeps their size.
+    void sideBySideProblemsLeaveRoomToWrite_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("two numbers") << "12 + 45 =" << false;
+        QTest::newRow("three addends") << "323 + 752 + 48 =" << true;
+        QTest::newRow("three four-digit addends") << "1234 + 5678 + 9012 =" << true;
+        QTest::newRow("missing first operand") << "..... + 9355 = 16167" << false;
+        QTest::newRow("missing result") << "9999 x 9999 = ....." << false;
+    }
+    void sideBySideProblemsLeaveRoomToWrite()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, smaller);
+        ProblemTable t;
+        for (int i = 1; i <= ProblemTable::RowCount; ++i)
+            t.row(i).line = i % 3 ? QStringLiteral("1 + 2 =") : line;
+        Page page = makeSideBySidePage();
+        const Page designed = page;
+        fillSideBySidePage(page, t);
+        for (int i = 1; i <= SideBySidePage::RowCount; ++i) {
+            const Cell& c = page.cell(SideBySidePage::cellName(i));
+            const Cell& d = designed.cell(c.name);
+            QVERIFY2(roomAfterEquals(c) >= SideBySidePage::WritingRoom, qPrintable(c.name));
+            QVERIFY(textAdvance(c.font, c.text) <= c.width);
+            QCOMPARE(c.left, d.left);
+            QCOMPARE(c.font.pixelSize < d.font.pixelSize, smaller);
+            QVERIFY(qAbs(c.top + fontMetrics(c.font).ascent() - (d.top + fontMetrics(d.font).ascent())) <= 1);
+        }
+        // The cells end before the rules, and nothing touches or nears the ribbon.
+        const int topRows[] = {40, 24, 90};
+        for (int r = 0; r < 3; ++r) {
+            const Cell& c = page.cell(SideBySidePage::cellName(topRows[r]));
+            QVERIFY(c.left + c.width < page.cell(QStringLiteral("QRShape%1").arg(r + 1)).left);
+        }
+        QCOMPARE(inkFaults(page), QStringList());
     }
 
     void lineWidthMovesOnlyTheRequestedRegions_data()
