@@ -1,5 +1,6 @@
 #include "DortIslemPages.h"
 
+#include "AnswerKey.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
 #include "TextFit.h"
@@ -168,6 +169,32 @@ void setProblemSize(Cell& cell, const Cell& designed, int size)
     cell.font.pixelSize = size;
     cell.top = designed.top;
     keepBaseline(cell, designed.font);
+}
+
+// What a side-by-side key writes in a row: the words before the answer,
+// the answer (the result after "= ", or the hidden number in place of its
+// dots) and the rest of the line.
+struct KeyRow {
+    bool inPlace = false; // of dots
+    QString before;
+    QString answer;
+    QString after;
+
+    explicit KeyRow(const ProblemRow& row)
+    {
+        const QString placeholder = DortIslem::placeholder(int(row.hidden.size()), Layout::SideBySide);
+        const qsizetype dots = row.hidden.isEmpty() ? -1 : row.line.indexOf(placeholder);
+        inPlace = dots >= 0;
+        before = dots < 0 ? row.line + QLatin1Char(' ') : row.line.left(dots);
+        answer = dots < 0 ? row.result : row.hidden;
+        after = dots < 0 ? QString() : row.line.mid(dots + placeholder.size());
+    }
+};
+
+CellFont boldFace(CellFont font)
+{
+    font.bold = true;
+    return font;
 }
 
 // Where a right-aligned number's glyphs start; its cell's right edge when empty.
@@ -456,6 +483,41 @@ void fillSideBySidePage(Page& sideBySide, const ProblemTable& table)
     }
 }
 
+void showSideBySideAnswers(Page& key, const ProblemTable& table)
+{
+    const PageGrid& grid = sideBySideGrid();
+    // The pieces stand at whole pixels, so each may start up to a pixel later.
+    const auto width = [](const CellFont& font, const KeyRow& row) {
+        return std::ceil(textAdvance(font, row.before)) + std::ceil(textAdvance(boldFace(font), row.answer))
+            + textAdvance(font, row.after) + 1;
+    };
+    const int size = sideBySideSize(grid.cell(key, 1).font.pixelSize, [&](const CellFont& font, int i) {
+        return width(font, KeyRow(table.row(i))) <= grid.designed(i).width;
+    });
+    for (int i = 1; i <= SideBySidePage::RowCount; ++i) {
+        const KeyRow row(table.row(i));
+        Cell& problem = grid.cell(key, i);
+        setProblemSize(problem, grid.designed(i), size);
+        problem.text = row.inPlace ? row.before : table.row(i).line;
+        // Adding cells moves the page's cells: what follows works on a copy.
+        const Cell written = problem;
+        const int right = written.left + written.width;
+        const int answerLeft = written.left + int(std::ceil(textAdvance(written.font, row.before)));
+        const int afterLeft = answerLeft + int(std::ceil(textAdvance(boldFace(written.font), row.answer)));
+        const QString name = SideBySidePage::cellName(i);
+        key.add(answerCell(name + QStringLiteral("Cevap"), QRect(answerLeft, written.top, right - answerLeft, written.height),
+                           written.font, row.answer));
+        if (!row.after.isEmpty()) {
+            Cell rest = written;
+            rest.name = name + QStringLiteral("Devam");
+            rest.text = row.after;
+            rest.left = afterLeft;
+            rest.width = right - afterLeft;
+            key.add(rest);
+        }
+    }
+}
+
 void showColumnAnswers(Page& column, const ProblemTable& table)
 {
     for (int k = 1; k <= ColumnPage::SlotCount; ++k)
@@ -478,4 +540,22 @@ void clearDivisionAnswers(Page& division)
 {
     for (int k = 1; k <= DivisionPage::SlotCount; ++k)
         divisionGrid().cell(division, k, Quotient).text.clear();
+}
+
+void showHiddenNumbers(Page& column, const ProblemTable& table)
+{
+    const PageGrid& grid = columnGrid();
+    for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
+        const ProblemRow& row = table.row(k);
+        if (row.hidden.isEmpty())
+            continue;
+        const QString stars = DortIslem::placeholder(int(row.hidden.size()), Layout::Column);
+        for (int role : {First, Second, Answer}) {
+            Cell& cell = grid.cell(column, k, role);
+            if (cell.text != stars)
+                continue;
+            writeRightAligned(cell, rightEdge(k), grid.designed(k, role).width, row.hidden);
+            markAnswer(cell);
+        }
+    }
 }

@@ -112,8 +112,16 @@ void fillDivisionPage(Page& division, const ProblemTable& table);
 // Writes each row's line into its cell; when a line would leave less than
 // the writing room after "=", every problem of the page goes smaller.
 void fillSideBySidePage(Page& sideBySide, const ProblemTable& table);
+// On a copy of a filled side-by-side page: each result after its "=", and
+// each hidden number in place of its dots (the rest of the line after it),
+// in the answer look; the page's problems go smaller when a row with its
+// answer would not fit its cell.
+void showSideBySideAnswers(Page& key, const ProblemTable& table);
 
 void showColumnAnswers(Page& column, const ProblemTable& table);
 void clearColumnAnswers(Page& column);
 void showDivisionAnswers(Page& division, const ProblemTable& table);
 void clearDivisionAnswers(Page& division);
+// On a copy of a missing-operand column page: the hidden numbers in place
+// of their stars, in the answer look.
+void showHiddenNumbers(Page& column, const ProblemTable& table);

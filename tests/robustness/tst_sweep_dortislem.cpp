@@ -19,7 +19,6 @@ namespace {
 constexpr long long MaxDrawsPerSheet = 100000;
 
 const QString Window = QStringLiteral("FormVelnorAltAltaTamSayfa");
-const QString Column = QStringLiteral("Alt alta işlem");
 const QString SideBySide = QStringLiteral("Yan yana işlem");
 const QString BigSpacing = QStringLiteral("Büyük satır boşluğu");
 const QString WholePage = QStringLiteral("Tüm Sayfaya Hazırla");
@@ -89,10 +88,9 @@ QString pageFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
 }
 
 // "Bak"+"Yazdır" and "Cevaplar"+"Cevap Yazdır" as the state table wants them after a sheet.
-QString buttonFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
+QString buttonFault(TFormVelnorAltAltaTamSayfa& w)
 {
-    const bool answers = !kind.missingOperand && w.ComboBox6->currentText() == Column
-        && w.ComboBox8->currentText() == WholePage;
+    const bool answers = w.ComboBox8->currentText() == WholePage;
     if (!w.previewButton()->isEnabled() || !w.printButton()->isEnabled())
         return QStringLiteral("preview or print disabled after a sheet");
     if (w.ButtonCevap->isEnabled() != answers || w.ButtonCYazdir->isEnabled() != answers)
@@ -122,7 +120,7 @@ QString generateAndCheck(TFormVelnorAltAltaTamSayfa& w, Sweep::User& user, Sweep
     if (fault.isEmpty())
         fault = pageFault(w, kind);
     if (fault.isEmpty())
-        fault = buttonFault(w, kind);
+        fault = buttonFault(w);
     return fault;
 }
 
