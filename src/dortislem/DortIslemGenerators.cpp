@@ -96,12 +96,10 @@ int askDigit(Asker& asker, const QString& prompt, const QString& defaultText)
 void hideOneNumber(ProblemRow& row, Operation op, const HiddenTexts& hidden, RandomSource& rng)
 {
     const int h = rng.below(3);
-    if (h == 1)
-        row.first = hidden.first;
-    else if (h == 2)
-        row.second = hidden.second;
-    else
-        row.result = hidden.result;
+    QString& shown = h == 1 ? row.first : h == 2 ? row.second : row.result;
+    const QString& placeholder = h == 1 ? hidden.first : h == 2 ? hidden.second : hidden.result;
+    row.hidden = shown;
+    shown = placeholder;
     row.line = row.first + QLatin1Char(' ') + operationSign(op) + QLatin1Char(' ') + row.second + QStringLiteral(" = ")
         + row.result;
 }

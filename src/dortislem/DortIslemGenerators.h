@@ -19,6 +19,8 @@ struct ProblemRow {
     QString second;
     QString result;
     QString line;
+    // The number a placeholder stands for on a missing-operand row, for its key.
+    QString hidden;
 };
 
 // The window's 100 problems, rows 1..100 (row 0 is never used).

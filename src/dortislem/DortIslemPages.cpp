@@ -1,7 +1,9 @@
 #include "DortIslemPages.h"
 
+#include "AnswerKey.h"
 #include "PageFrame.h"
 #include "PageGrid.h"
+#include "TextFit.h"
 
 #include <QFontMetricsF>
 
@@ -124,9 +126,8 @@ const PageGrid& sideBySideGrid()
         for (int c = 0; c < 2; ++c)
             for (int& row : columns[c])
                 row -= 50;
-        // The last row stands 2 px above the design, 6 px clear of the ribbon.
         PageGrid g(GridOrder::fromColumns(columns), [](GridPlace p) {
-            return QPoint(SideLefts[std::size_t(p.column - 1)], p.row == 25 ? 1011 : 58 + 40 * (p.row - 1));
+            return QPoint(SideLefts[std::size_t(p.column - 1)], SideBySidePage::Top + SideBySidePage::Pitch * (p.row - 1));
         });
         Cell problem = richTextCell({}, 0, 0, SideBySidePage::CellWidth, 20);
         problem.font = {QStringLiteral("Arial"), 19, false, false};
@@ -135,12 +136,66 @@ const PageGrid& sideBySideGrid()
         // column, and ending 6 px above the bottom ribbon.
         const int separators[] = {184, 364, 545};
         for (int s = 0; s < 3; ++s)
-            g.addRule(lineCell(numberedName("QRShape", s + 1), separators[s], 58, 1, 971, true, 1));
+            g.addRule(lineCell(numberedName("QRShape", s + 1), separators[s], SideBySidePage::Top, 1,
+                               1029 - SideBySidePage::Top, true, 1));
         return g;
     }();
     return grid;
 }
 
+
+// Below this a one-line problem could not be read from a desk.
+constexpr int SmallestProblemSize = 11;
+
+// The size of every problem on a side-by-side page: the designed one, or
+// the largest smaller one at which each row `fits`, one size for the whole
+// page so its rows read alike.
+int sideBySideSize(int largest, const std::function<bool(const CellFont&, int row)>& fits)
+{
+    return largestFitting(SmallestProblemSize, largest, [&](int size) {
+        CellFont font = sideBySideGrid().designed(1).font;
+        font.pixelSize = size;
+        for (int i = 1; i <= SideBySidePage::RowCount; ++i)
+            if (!fits(font, i))
+                return false;
+        return true;
+    });
+}
+
+// A problem in a size, on its designed baseline so its row stays one line across the page.
+void setProblemSize(Cell& cell, const Cell& designed, int size)
+{
+    cell.font = designed.font;
+    cell.font.pixelSize = size;
+    cell.top = designed.top;
+    keepBaseline(cell, designed.font);
+}
+
+// What a side-by-side key writes in a row: the words before the answer,
+// the answer (the result after "= ", or the hidden number in place of its
+// dots) and the rest of the line.
+struct KeyRow {
+    bool inPlace = false; // of dots
+    QString before;
+    QString answer;
+    QString after;
+
+    explicit KeyRow(const ProblemRow& row)
+    {
+        const QString placeholder = DortIslem::placeholder(int(row.hidden.size()), Layout::SideBySide);
+        const qsizetype dots = row.hidden.isEmpty() ? -1 : row.line.indexOf(placeholder);
+        inPlace = dots >= 0;
+        before = dots < 0 ? row.line + QLatin1Char(' ') : row.line.left(dots);
+        answer = dots < 0 ? row.result : row.hidden;
+        after = dots < 0 ? QString() : row.line.mid(dots + placeholder.size());
+    }
+};
+
+CellFont boldFace(CellFont font)
+{
+    font.bold = true;
+    return font;
+}
 
 // Where a right-aligned number's glyphs start; its cell's right edge when empty.
 qreal numberStart(const Cell& number) { return number.left + number.width - numberAdvance(number.text); }
@@ -414,8 +469,53 @@ void fillDivisionPage(Page& division, const ProblemTable& table)
 
 void fillSideBySidePage(Page& sideBySide, const ProblemTable& table)
 {
-    for (int i = 1; i <= SideBySidePage::RowCount; ++i)
-        sideBySideGrid().cell(sideBySide, i).text = table.row(i).line;
+    const PageGrid& grid = sideBySideGrid();
+    const int size = sideBySideSize(grid.designed(1).font.pixelSize, [&](const CellFont& font, int i) {
+        const QString& line = table.row(i).line;
+        const int width = grid.designed(i).width;
+        return textAdvance(font, line.left(line.lastIndexOf(QLatin1Char('=')) + 1)) + SideBySidePage::WritingRoom <= width
+            && textAdvance(font, line) <= width;
+    });
+    for (int i = 1; i <= SideBySidePage::RowCount; ++i) {
+        Cell& cell = grid.cell(sideBySide, i);
+        cell.text = table.row(i).line;
+        setProblemSize(cell, grid.designed(i), size);
+    }
+}
+
+void showSideBySideAnswers(Page& key, const ProblemTable& table)
+{
+    const PageGrid& grid = sideBySideGrid();
+    // The pieces stand at whole pixels, so each may start up to a pixel later.
+    const auto width = [](const CellFont& font, const KeyRow& row) {
+        return std::ceil(textAdvance(font, row.before)) + std::ceil(textAdvance(boldFace(font), row.answer))
+            + textAdvance(font, row.after) + 1;
+    };
+    const int size = sideBySideSize(grid.cell(key, 1).font.pixelSize, [&](const CellFont& font, int i) {
+        return width(font, KeyRow(table.row(i))) <= grid.designed(i).width;
+    });
+    for (int i = 1; i <= SideBySidePage::RowCount; ++i) {
+        const KeyRow row(table.row(i));
+        Cell& problem = grid.cell(key, i);
+        setProblemSize(problem, grid.designed(i), size);
+        problem.text = row.inPlace ? row.before : table.row(i).line;
+        // Adding cells moves the page's cells: what follows works on a copy.
+        const Cell written = problem;
+        const int right = written.left + written.width;
+        const int answerLeft = written.left + int(std::ceil(textAdvance(written.font, row.before)));
+        const int afterLeft = answerLeft + int(std::ceil(textAdvance(boldFace(written.font), row.answer)));
+        const QString name = SideBySidePage::cellName(i);
+        key.add(answerCell(name + QStringLiteral("Cevap"), QRect(answerLeft, written.top, right - answerLeft, written.height),
+                           written.font, row.answer));
+        if (!row.after.isEmpty()) {
+            Cell rest = written;
+            rest.name = name + QStringLiteral("Devam");
+            rest.text = row.after;
+            rest.left = afterLeft;
+            rest.width = right - afterLeft;
+            key.add(rest);
+        }
+    }
 }
 
 void showColumnAnswers(Page& column, const ProblemTable& table)
@@ -440,4 +540,22 @@ void clearDivisionAnswers(Page& division)
 {
     for (int k = 1; k <= DivisionPage::SlotCount; ++k)
         divisionGrid().cell(division, k, Quotient).text.clear();
+}
+
+void showHiddenNumbers(Page& column, const ProblemTable& table)
+{
+    const PageGrid& grid = columnGrid();
+    for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
+        const ProblemRow& row = table.row(k);
+        if (row.hidden.isEmpty())
+            continue;
+        const QString stars = DortIslem::placeholder(int(row.hidden.size()), Layout::Column);
+        for (int role : {First, Second, Answer}) {
+            Cell& cell = grid.cell(column, k, role);
+            if (cell.text != stars)
+                continue;
+            writeRightAligned(cell, rightEdge(k), grid.designed(k, role).width, row.hidden);
+            markAnswer(cell);
+        }
+    }
 }

@@ -61,7 +61,9 @@ QString bracketHorizontalName(int slot);
 
 namespace DivisionPage {
 constexpr int SlotCount = 35;
-constexpr std::array<int, 5> X{0, 148, 304, 452, 600};
+// Far enough left that the last column's bracket, under a one-digit
+// divisor with a five-digit quotient, keeps 5 mm from the paper's edge.
+constexpr std::array<int, 5> X{-12, 136, 292, 440, 588};
 constexpr std::array<int, 7> Y{50, 170, 306, 458, 586, 730, 858};
 
 QString dividendName(int slot);
@@ -73,8 +75,13 @@ QString horizontalName(int slot);
 
 namespace SideBySidePage {
 constexpr int RowCount = 100;
+// 25 rows a column, evenly spaced, the last 6 px clear of the bottom ribbon.
+constexpr int Top = 51;
+constexpr int Pitch = 40;
 // Room for the longest problem a row prints ("..... + 9355 = 16167").
 constexpr int CellWidth = 166;
+// What a pupil needs after "=" to write a four-digit answer by hand: 10 mm.
+constexpr int WritingRoom = 38;
 QString cellName(int tableRow);
 }
 
@@ -102,9 +109,19 @@ void composeColumnPage(Page& column, RegionStates& states, RegionSet requested, 
                        const ProblemTable& table, bool bigSpacing);
 
 void fillDivisionPage(Page& division, const ProblemTable& table);
+// Writes each row's line into its cell; when a line would leave less than
+// the writing room after "=", every problem of the page goes smaller.
 void fillSideBySidePage(Page& sideBySide, const ProblemTable& table);
+// On a copy of a filled side-by-side page: each result after its "=", and
+// each hidden number in place of its dots (the rest of the line after it),
+// in the answer look; the page's problems go smaller when a row with its
+// answer would not fit its cell.
+void showSideBySideAnswers(Page& key, const ProblemTable& table);
 
 void showColumnAnswers(Page& column, const ProblemTable& table);
 void clearColumnAnswers(Page& column);
 void showDivisionAnswers(Page& division, const ProblemTable& table);
 void clearDivisionAnswers(Page& division);
+// On a copy of a missing-operand column page: the hidden numbers in place
+// of their stars, in the answer look.
+void showHiddenNumbers(Page& column, const ProblemTable& table);

@@ -11,11 +11,6 @@ TargetPage targetPage(const Options& options)
     return TargetPage::Column;
 }
 
-TargetPage keyTargetPage(Operation operation)
-{
-    return operation == Operation::Bolme ? TargetPage::Division : TargetPage::Column;
-}
-
 bool wholePageOnly(const Options& options)
 {
     return options.spacing == Spacing::Big || options.layout == Layout::SideBySide || options.missingOperand;
@@ -52,7 +47,8 @@ SheetPlan planSheet(const Options& options, const QDate& today)
     plan.regions = regionsFor(options.part);
     plan.rowSpacing = plan.page != TargetPage::SideBySide;
     plan.bigSpacing = options.spacing == Spacing::Big;
-    plan.answerKey = !options.missingOperand && options.layout == Layout::Column && options.part == PagePart::WholePage;
+    // A corner's page holds problems of earlier sheets too, whose results are gone.
+    plan.answerKey = options.part == PagePart::WholePage;
     plan.answersOnSheet = options.missingOperand;
     plan.lockWholePage = options.missingOperand;
     plan.greeting = today.day() == 25 && today.month() == 3;

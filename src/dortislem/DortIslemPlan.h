@@ -21,10 +21,9 @@ struct Options {
 
 enum class TargetPage { Column, Division, SideBySide };
 
-// The page a sheet of these options goes to, and "Bak" and "Yazdır" show.
+// The page a sheet of these options goes to, which "Bak" and "Yazdır"
+// show and whose copy with the answers is the sheet's key.
 TargetPage targetPage(const Options& options);
-// The page whose answers "Cevaplar" and "Cevap Yazdır" show.
-TargetPage keyTargetPage(Operation operation);
 
 // Corners need the column layout, normal spacing and answers below the lines.
 bool wholePageOnly(const Options& options);

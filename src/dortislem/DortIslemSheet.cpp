@@ -20,23 +20,6 @@ bool offers(const KindSetting& setting, int value)
     return false;
 }
 
-// The results written into the answer cells of a column or division page, or emptied.
-void writeDortIslemAnswers(Page& page, const ProblemTable& table)
-{
-    if (page.name() == DivisionPageName)
-        showDivisionAnswers(page, table);
-    else
-        showColumnAnswers(page, table);
-}
-
-void clearDortIslemAnswers(Page& page)
-{
-    if (page.name() == DivisionPageName)
-        clearDivisionAnswers(page);
-    else
-        clearColumnAnswers(page);
-}
-
 }
 
 const ExerciseKind& DortIslemChoice::exerciseKind() const { return DortIslemCatalogue::kinds()[kind]; }
@@ -127,19 +110,32 @@ bool composeDortIslem(const DortIslemPageSet& pages, const DortIslemChoice& choi
     return alone;
 }
 
-std::optional<Page> dortIslemKey(const Page& keyPage, const DortIslemChoice& choice, const ProblemTable& table)
+std::optional<Page> dortIslemKey(const Page& sheet, const DortIslemChoice& choice, const ProblemTable& table)
 {
-    if (!Plan::planSheet(choice.options(), {}).answerKey)
+    const Plan::SheetPlan plan = Plan::planSheet(choice.options(), {});
+    if (!plan.answerKey)
         return std::nullopt;
-    Page blank = keyPage;
-    clearDortIslemAnswers(blank);
-    Page key = blank;
-    writeDortIslemAnswers(key, table);
-    // The answers in the answer colour; not bold, so each keeps its cell's width.
-    for (const Cell& cell : blank.cells())
-        if (Cell& shown = key.cell(cell.name); shown.text != cell.text)
-            shown.answer = true;
-    return answerKeyPage(key);
+    Page key = answerKeyPage(sheet);
+    switch (plan.page) {
+    case Plan::TargetPage::SideBySide:
+        showSideBySideAnswers(key, table);
+        return key;
+    case Plan::TargetPage::Division:
+        showDivisionAnswers(key, table);
+        for (int k = 1; k <= DivisionPage::SlotCount; ++k)
+            markAnswer(key.cell(DivisionPage::answerName(k)));
+        return key;
+    case Plan::TargetPage::Column:
+        break;
+    }
+    if (plan.answersOnSheet) {
+        showHiddenNumbers(key, table);
+        return key;
+    }
+    showColumnAnswers(key, table);
+    for (int k = 1; k <= ColumnPage::SlotCount; ++k)
+        markAnswer(key.cell(ColumnPage::answerName(k)));
+    return key;
 }
 
 std::optional<MadeSheet> makeDortIslemSheet(const SheetRequest& request, RandomSource& random)
@@ -158,5 +154,5 @@ std::optional<MadeSheet> makeDortIslemSheet(const SheetRequest& request, RandomS
     composeDortIslem(pages, *choice, table);
     const Plan::SheetPlan plan = Plan::planSheet(choice->options(), {});
     Page page = pages.page(plan.page);
-    return madeSheet(request, page, dortIslemKey(pages.page(Plan::keyTargetPage(choice->options().operation)), *choice, table), random);
+    return madeSheet(request, page, dortIslemKey(page, *choice, table), random);
 }

@@ -47,10 +47,11 @@ ProblemTable drawDortIslem(const DortIslemChoice& choice, RandomSource& random, 
 bool composeDortIslem(const DortIslemPageSet& pages, const DortIslemChoice& choice, const ProblemTable& table);
 
 
-// The key of a sheet: the key page (division for division, else column)
-// with the results written in, in the answer colour; none for a sheet that
-// has no key (corners, side by side, missing operands).
-std::optional<Page> dortIslemKey(const Page& keyPage, const DortIslemChoice& choice, const ProblemTable& table);
+// The key of a sheet: a copy of the sheet's page with, in the answer look,
+// the results under the lines (the quotients under the divisors, the
+// results after "=" side by side) or, for missing operands, the hidden
+// numbers in place of their placeholders; none for a corner sheet.
+std::optional<Page> dortIslemKey(const Page& sheet, const DortIslemChoice& choice, const ProblemTable& table);
 
 // The sheet on fresh pages, answered from the request's replies; none for a
 // request the window could not have made.

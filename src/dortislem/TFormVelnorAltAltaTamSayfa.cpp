@@ -307,13 +307,11 @@ void TFormVelnorAltAltaTamSayfa::clearAnswersForTheSheet()
         clearColumnAnswers(QuickRep1);
 }
 
-Page& TFormVelnorAltAltaTamSayfa::keyPage() { return page(Plan::keyTargetPage(chosenOptions().operation)); }
-
 std::optional<Page> TFormVelnorAltAltaTamSayfa::answerKey(const QString& pageName)
 {
-    if (!ButtonCevap->isEnabled() || pageName != keyPage().name())
+    if (!ButtonCevap->isEnabled() || pageName != currentPage().name())
         return std::nullopt;
-    return dortIslemKey(keyPage(), madeChoice_, table);
+    return dortIslemKey(currentPage(), madeChoice_, table);
 }
 
 Page TFormVelnorAltAltaTamSayfa::sheetAsPrinted()

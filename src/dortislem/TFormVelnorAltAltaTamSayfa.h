@@ -30,8 +30,8 @@ public:
     Page& currentPage() override;
     QVector<Page*> pages() override { return {&QuickRep1, &QuickRep2, &QuickRepYanyana}; }
     // The key of the current sheet, which "Cevaplar" shows, "Cevap Yazdır"
-    // prints and class sets and velnor-batch use: a copy of the key page with
-    // the results in the answer colour.
+    // prints and class sets and velnor-batch use: a copy of its page with
+    // the answers in the answer look.
     std::optional<Page> answerKey(const QString& pageName) override;
     Page sheetAsPrinted() override;
     bool offersAnswerKeys() const override;
@@ -77,7 +77,6 @@ private:
     // Empties the results an earlier missing-operand sheet left in the
     // corners of the column page that this sheet did not fill.
     void clearAnswersForTheSheet();
-    Page& keyPage();
 
     // What the sheet on the page was made from, for its key.
     DortIslemChoice madeChoice_;

@@ -12,6 +12,7 @@
 #include "Digits.h"
 
 #include <QHash>
+#include <QSet>
 #include <optional>
 
 namespace FourOps {
@@ -343,6 +344,31 @@ inline QString checkTable(const Context& ctx, const ProblemTable& table)
     if (table.lineWidth != expectedLineWidth(ctx))
         return QStringLiteral("line width %1").arg(table.lineWidth.value_or(-1));
     return {};
+}
+
+// Every (first, second) setting pair the combos offer: the second setting's
+// own list while the first is untouched, then the lists a change of the first refills.
+inline QList<QPair<QString, QString>> reachablePairs(const ExerciseKind& kind)
+{
+    const QStringList none{QString()};
+    const QStringList firsts = kind.first.present() ? choiceTexts(kind.first.items) : none;
+    const QStringList seconds = kind.second.present() ? choiceTexts(kind.second.items) : none;
+    QList<QPair<QString, QString>> pairs;
+    QSet<QString> seen;
+    auto add = [&](const QString& s1, const QString& s2) {
+        if (!seen.contains(s1 + QLatin1Char('|') + s2)) {
+            seen.insert(s1 + QLatin1Char('|') + s2);
+            pairs << qMakePair(s1, s2);
+        }
+    };
+    for (const QString& s2 : seconds)
+        add(kind.first.present() ? kind.first.selectedText() : QString(), s2);
+    for (const QString& s1 : firsts) {
+        const QStringList refilled = choiceTexts(DortIslemCatalogue::refilledSecondItems(kind, s1.toInt()));
+        for (const QString& s2 : refilled.isEmpty() ? seconds : refilled)
+            add(s1, s2);
+    }
+    return pairs;
 }
 
 // The number a setting text stands for; "E" as 1 and "H" as 0.

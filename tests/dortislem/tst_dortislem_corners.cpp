@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(readCells(file("2.tsv")), first);
         const Cells side = readCells(file("side.tsv"));
         const QStringList row1 = side.value(SideBySidePage::cellName(1));
-        QCOMPARE(row1.mid(0, 2), (QStringList{"191", "618"}));
+        QCOMPARE(row1.mid(0, 2), (QStringList{"191", "611"}));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+ \\+ \\d+ \\+ \\d+ =$")).match(row1.value(5)).hasMatch());
 
         const Cells third = readCells(file("3.tsv"));

@@ -15,24 +15,6 @@ private:
     bool yes_;
 };
 
-// Every (first, second) pair the combos can show: the second list as the
-// kind fills it while the first is untouched, then the refilled lists.
-QList<QPair<QString, QString>> reachablePairs(const ExerciseKind& kind)
-{
-    const QStringList none{QString()};
-    const QStringList firsts = kind.first.present() ? choiceTexts(kind.first.items) : none;
-    const QStringList seconds = kind.second.present() ? choiceTexts(kind.second.items) : none;
-    QList<QPair<QString, QString>> pairs;
-    for (const QString& s2 : seconds)
-        pairs << qMakePair(kind.first.present() ? kind.first.selectedText() : QString(), s2);
-    for (const QString& s1 : firsts) {
-        const QStringList refilled = choiceTexts(DortIslemCatalogue::refilledSecondItems(kind, s1.toInt()));
-        for (const QString& s2 : refilled.isEmpty() ? seconds : refilled)
-            pairs << qMakePair(s1, s2);
-    }
-    return pairs;
-}
-
 }
 
 class TestDortIslemKinds : public QObject {
@@ -55,7 +37,7 @@ private slots:
         QVERIFY(kind.rule);
         const QList<Layout> layouts = kind.sideBySideOnly ? QList<Layout>{Layout::SideBySide}
                                                           : QList<Layout>{Layout::Column, Layout::SideBySide};
-        for (const auto& [s1, s2] : reachablePairs(kind)) {
+        for (const auto& [s1, s2] : FourOps::reachablePairs(kind)) {
             for (Layout layout : layouts) {
                 for (std::uint32_t seed = 1; seed <= 4; ++seed) {
                     SameAnswer asker(seed % 2 == 0);

@@ -1,12 +1,20 @@
+#include "AnswerKey.h"
 #include "DortIslemCatalogue.h"
 #include "DortIslemPages.h"
+#include "DortIslemSheet.h"
+#include "InkCheck.h"
 #include "ModelSupport.h"
 #include "PageInk.h"
 #include "PageRenderer.h"
+#include "RuleTestSupport.h"
 
 #include <QImage>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(Layout)
 
 namespace {
 
@@ -50,6 +58,75 @@ ProblemTable wideTable()
         t.row(k).result = results[k % 5];
     }
     return t;
+}
+
+// 5 mm: printers with a 4-5 mm margin leave nothing nearer the edge.
+constexpr qreal EdgeGap = 19;
+
+// Pixels a one-line problem leaves after its "=" up to its cell's end.
+qreal roomAfterEquals(const Cell& c)
+{
+    return c.width - textAdvance(c.font, c.text.left(c.text.lastIndexOf(QLatin1Char('=')) + 1));
+}
+
+// Whether "a op b [op c] = r" holds, a division giving its quotient.
+bool holds(const QString& equation)
+{
+    const QStringList t = equation.simplified().split(QLatin1Char(' '));
+    bool ok = !t.isEmpty();
+    const auto number = [&ok](const QString& text) {
+        bool good = false;
+        const long long n = text.toLongLong(&good);
+        ok = ok && good;
+        return n;
+    };
+    long long value = number(t.value(0));
+    int i = 1;
+    for (; i + 1 < t.size() && t[i] != QLatin1String("="); i += 2) {
+        const long long n = number(t[i + 1]);
+        if (t[i] == QLatin1String("+"))
+            value += n;
+        else if (t[i] == QLatin1String("-"))
+            value -= n;
+        else if (t[i] == QLatin1String("x"))
+            value *= n;
+        else if (t[i] == QStringLiteral("÷") && n != 0)
+            value /= n;
+        else
+            ok = false;
+    }
+    return ok && i + 2 == t.size() && t[i] == QLatin1String("=") && number(t[i + 1]) == value && ok;
+}
+
+DortIslemChoice choiceFor(const QString& operation, const QString& kindName, Layout layout,
+                          PagePart part = PagePart::WholePage)
+{
+    const ExerciseKind* kind = DortIslemCatalogue::find(operation, kindName);
+    Q_ASSERT(kind);
+    const auto value = [](const KindSetting& s) { return s.present() ? FourOps::settingValue(s.selectedText()) : 0; };
+    return {int(kind - DortIslemCatalogue::kinds().data()), value(kind->first), value(kind->second), layout,
+            Spacing::Normal, part};
+}
+
+// A sheet drawn with seed 1 onto fresh pages, every question answered yes, and its key.
+struct SheetAndKey {
+    Page sheet;
+    std::optional<Page> key;
+    ProblemTable table;
+};
+
+SheetAndKey makeSheet(const DortIslemChoice& choice)
+{
+    RandomSource random;
+    random.seed(1);
+    QueueAsker asker({QStringLiteral("yes"), QStringLiteral("yes")});
+    const ProblemTable table = drawDortIslem(choice, random, asker);
+    Page column = makeColumnPage(), division = makeDivisionPage(), side = makeSideBySidePage();
+    RegionStates regions;
+    const DortIslemPageSet pages{column, division, side, regions};
+    composeDortIslem(pages, choice, table);
+    const Page& sheet = pages.page(DortIslemPlan::targetPage(choice.options()));
+    return {sheet, dortIslemKey(sheet, choice, table), table};
 }
 
 }
@@ -131,25 +208,25 @@ private slots:
                  QStringList({"QRShape57", "QRShape56", "QRRichText159", "QRRichText160"}));
         QCOMPARE(QStringList({dividendName(31), divisorName(35), answerName(35)}),
                  QStringList({"QRRichText311", "QRRichText320", "QRRichText355"}));
-        QCOMPARE(at(page.cell(dividendName(35))), QRect(599, 858, 70, 20));
-        QCOMPARE(at(page.cell(verticalName(35))), QRect(672, 858, 3, 50));
-        QCOMPARE(at(page.cell(divisorName(35))), QRect(678, 858, 36, 20));
-        QCOMPARE(at(page.cell(horizontalName(35))), QRect(675, 878, 30, 5));
-        QCOMPARE(at(page.cell(answerName(35))), QRect(678, 884, 70, 20));
+        QCOMPARE(at(page.cell(dividendName(35))), QRect(587, 858, 70, 20));
+        QCOMPARE(at(page.cell(verticalName(35))), QRect(660, 858, 3, 50));
+        QCOMPARE(at(page.cell(divisorName(35))), QRect(666, 858, 36, 20));
+        QCOMPARE(at(page.cell(horizontalName(35))), QRect(663, 878, 30, 5));
+        QCOMPARE(at(page.cell(answerName(35))), QRect(666, 884, 70, 20));
     }
 
     void sideBySideRowsStandWhereTheColumnsSay_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("row 1") << 1 << QPoint(191, 618);
-        QTest::newRow("row 2") << 2 << QPoint(191, 978);
-        QTest::newRow("row 24") << 24 << QPoint(191, 58);
-        QTest::newRow("row 25") << 25 << QPoint(12, 458);
-        QTest::newRow("row 40") << 40 << QPoint(12, 58);
+        QTest::newRow("row 1") << 1 << QPoint(191, 611);
+        QTest::newRow("row 2") << 2 << QPoint(191, 971);
+        QTest::newRow("row 24") << 24 << QPoint(191, 51);
+        QTest::newRow("row 25") << 25 << QPoint(12, 451);
+        QTest::newRow("row 40") << 40 << QPoint(12, 51);
         QTest::newRow("row 50") << 50 << QPoint(191, 1011);
-        QTest::newRow("row 51") << 51 << QPoint(552, 618);
-        QTest::newRow("row 90") << 90 << QPoint(372, 58);
+        QTest::newRow("row 51") << 51 << QPoint(552, 611);
+        QTest::newRow("row 90") << 90 << QPoint(372, 51);
         QTest::newRow("row 100") << 100 << QPoint(552, 1011);
     }
     void sideBySideRowsStandWhereTheColumnsSay()
@@ -162,11 +239,180 @@ private slots:
         QCOMPARE(QPoint(c.left, c.top), place);
         QCOMPARE(c.text, QStringLiteral("%1 + %2 =").arg(row + 100).arg(row));
         QSet<QPair<int, int>> places;
+        QSet<int> tops;
         for (int i = 1; i <= 100; ++i) {
             const Cell& any = page.cell(SideBySidePage::cellName(i));
             places.insert({any.left, any.top});
+            tops.insert(any.top);
         }
         QCOMPARE(places.size(), 100);
+        // The 25 rows of a column stand evenly, the last one too.
+        QList<int> rows = tops.values();
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows.size(), 25);
+        for (int r = 1; r < rows.size(); ++r)
+            QCOMPARE(rows[r] - rows[r - 1], 40);
+    }
+
+    // A page with a problem too long for the room to write after "=" has
+    // all its problems smaller, each on its own baseline where it stood; a
+    // page of short ones keeps their size.
+    void sideBySideProblemsLeaveRoomToWrite_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("two numbers") << "12 + 45 =" << false;
+        QTest::newRow("three addends") << "323 + 752 + 48 =" << true;
+        QTest::newRow("three four-digit addends") << "1234 + 5678 + 9012 =" << true;
+        QTest::newRow("missing first operand") << "..... + 9355 = 16167" << false;
+        QTest::newRow("missing result") << "9999 x 9999 = ....." << false;
+    }
+    void sideBySideProblemsLeaveRoomToWrite()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, smaller);
+        ProblemTable t;
+        for (int i = 1; i <= ProblemTable::RowCount; ++i)
+            t.row(i).line = i % 3 ? QStringLiteral("1 + 2 =") : line;
+        Page page = makeSideBySidePage();
+        const Page designed = page;
+        fillSideBySidePage(page, t);
+        for (int i = 1; i <= SideBySidePage::RowCount; ++i) {
+            const Cell& c = page.cell(SideBySidePage::cellName(i));
+            const Cell& d = designed.cell(c.name);
+            QVERIFY2(roomAfterEquals(c) >= SideBySidePage::WritingRoom, qPrintable(c.name));
+            QVERIFY(textAdvance(c.font, c.text) <= c.width);
+            QCOMPARE(c.left, d.left);
+            QCOMPARE(c.font.pixelSize < d.font.pixelSize, smaller);
+            QVERIFY(qAbs(c.top + fontMetrics(c.font).ascent() - (d.top + fontMetrics(d.font).ascent())) <= 1);
+        }
+        // The cells end before the rules, and nothing touches or nears the ribbon.
+        const int topRows[] = {40, 24, 90};
+        for (int r = 0; r < 3; ++r) {
+            const Cell& c = page.cell(SideBySidePage::cellName(topRows[r]));
+            QVERIFY(c.left + c.width < page.cell(QStringLiteral("QRShape%1").arg(r + 1)).left);
+        }
+        QCOMPARE(inkFaults(page), QStringList());
+    }
+
+    // Every whole-page sheet has a key: the sheet with, in bold answer
+    // colour, each result or hidden number where the pupil writes it, so
+    // that every problem of the key reads as a true equation.
+    void everyWholePageSheetHasAKey_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Layout>("layout");
+        QTest::newRow("column") << "Toplama" << "Eldeli Toplama" << Layout::Column;
+        QTest::newRow("division") << "Bölme" << "İleri seviye bölme (3-4-5. sınıf)" << Layout::Column;
+        QTest::newRow("side by side, three addends") << "Toplama" << "İkiden fazla sayı ile" << Layout::SideBySide;
+        QTest::newRow("side by side, division") << "Bölme" << "Temel bölme (2-3. sınıf)" << Layout::SideBySide;
+        QTest::newRow("missing operand, column") << "Çarpma" << "Verilmeyenli çarpma" << Layout::Column;
+        QTest::newRow("missing operand, side by side") << "Çıkarma" << "Verilmeyenli Çıkarma" << Layout::SideBySide;
+    }
+    void everyWholePageSheetHasAKey()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, kind);
+        QFETCH(Layout, layout);
+        const DortIslemChoice choice = choiceFor(operation, kind, layout);
+        const SheetAndKey made = makeSheet(choice);
+        QVERIFY(made.key);
+        const Page& key = *made.key;
+        QCOMPARE(key.name(), made.sheet.name() + QStringLiteral(".key"));
+        QCOMPARE(key.cell(QStringLiteral("QRLabelCevapAnahtari")).text, AnswerKeyTitle);
+        QVERIFY2(inkFaults(key).isEmpty(), qPrintable(inkFaults(key).join(QLatin1Char('\n'))));
+        int answers = 0;
+        for (const Cell& c : key.cells()) {
+            if (c.answer) {
+                ++answers;
+                QVERIFY2(c.font.bold, qPrintable(c.name));
+            }
+        }
+
+        const QString sign = operationSign(choice.exerciseKind().operation);
+        const QPoint o = key.contentOrigin();
+        if (key.name() == QStringLiteral("QuickRepYanyana.key")) {
+            QCOMPARE(answers, 1 + SideBySidePage::RowCount);
+            for (int i = 1; i <= SideBySidePage::RowCount; ++i) {
+                const ProblemRow& row = made.table.row(i);
+                const QString name = SideBySidePage::cellName(i);
+                const Cell& problem = key.cell(name);
+                const Cell& answer = key.cell(name + QStringLiteral("Cevap"));
+                const QString rest = key.has(name + QStringLiteral("Devam")) ? key.cell(name + QStringLiteral("Devam")).text : QString();
+                QVERIFY(answer.answer && !problem.answer);
+                const QString reads = (problem.text + QLatin1Char(' ') + answer.text + QLatin1Char(' ') + rest).simplified();
+                const QString expected = row.hidden.isEmpty() ? row.line + QLatin1Char(' ') + row.result
+                                                              : QString(row.line).replace(QStringLiteral("....."), row.hidden);
+                QCOMPARE(reads, expected);
+                QVERIFY2(holds(reads), qPrintable(reads));
+                QVERIFY(inkOf(key, name).isEmpty() || inkOf(key, name).right() < inkOf(key, answer.name).left());
+                QVERIFY(inkOf(key, answer.name).right() <= o.x() + problem.left + SideBySidePage::CellWidth);
+            }
+        } else if (key.name() == DivisionPageName + QStringLiteral(".key")) {
+            QCOMPARE(answers, 1 + DivisionPage::SlotCount);
+            for (int k = 1; k <= DivisionPage::SlotCount; ++k) {
+                const QString reads = QStringList{key.cell(DivisionPage::dividendName(k)).text, sign,
+                                                  key.cell(DivisionPage::divisorName(k)).text, "=",
+                                                  key.cell(DivisionPage::answerName(k)).text}.join(QLatin1Char(' '));
+                QVERIFY2(holds(reads) && key.cell(DivisionPage::answerName(k)).answer, qPrintable(reads));
+            }
+        } else {
+            QCOMPARE(answers, 1 + ColumnPage::SlotCount);
+            for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
+                using namespace ColumnPage;
+                const QString reads = QStringList{key.cell(firstName(k)).text, sign, key.cell(secondName(k)).text, "=",
+                                                  key.cell(answerName(k)).text}.join(QLatin1Char(' '));
+                QVERIFY2(holds(reads), qPrintable(reads));
+                // The answer look marks only what the sheet left for the pupil.
+                for (const QString& name : {firstName(k), secondName(k), answerName(k)})
+                    QCOMPARE(key.cell(name).answer, made.sheet.cell(name).text != key.cell(name).text);
+            }
+        }
+    }
+
+    // Nothing any sheet or key prints comes within 5 mm of the paper's
+    // edge, and every side-by-side problem leaves room to write; a corner
+    // sheet has no key.
+    void everySheetAndKeyKeepsOffThePapersEdge()
+    {
+        const QRectF printable(EdgeGap, EdgeGap, Page::PaperWidth - 2 * EdgeGap, Page::PaperHeight - 2 * EdgeGap);
+        QStringList faults;
+        const QVector<ExerciseKind>& kinds = DortIslemCatalogue::kinds();
+        for (int index = 0; index < kinds.size(); ++index) {
+            const ExerciseKind& kind = kinds[index];
+            for (Layout layout : {Layout::Column, Layout::SideBySide}) {
+                if (kind.sideBySideOnly && layout == Layout::Column)
+                    continue;
+                const bool corners = layout == Layout::Column && !kind.missingOperand;
+                for (const auto& [s1, s2] : FourOps::reachablePairs(kind)) {
+                    for (PagePart part : {PagePart::WholePage, PagePart::TopRight, PagePart::BottomRight}) {
+                        if (part != PagePart::WholePage && !corners)
+                            continue;
+                        const DortIslemChoice choice{index, FourOps::settingValue(s1), FourOps::settingValue(s2), layout,
+                                                     Spacing::Normal, part};
+                        const SheetAndKey made = makeSheet(choice);
+                        const QString where = QStringLiteral("%1/%2 %3 %4 %5 %6").arg(operationName(kind.operation), kind.kind, s1, s2)
+                                                  .arg(int(layout)).arg(int(part));
+                        if (made.key.has_value() != (part == PagePart::WholePage))
+                            faults << where + QStringLiteral(": key");
+                        for (const Page* page : {&made.sheet, made.key ? &*made.key : nullptr}) {
+                            if (!page)
+                                continue;
+                            for (const Ink& ink : pageInk(*page))
+                                if (!printable.contains(ink.box))
+                                    faults << QStringLiteral("%1: %2 %3 at %4,%5-%6,%7").arg(where, page->name(), ink.cell)
+                                                  .arg(ink.box.left()).arg(ink.box.top()).arg(ink.box.right()).arg(ink.box.bottom());
+                        }
+                        if (layout == Layout::SideBySide)
+                            for (int i = 1; i <= SideBySidePage::RowCount; ++i)
+                                if (roomAfterEquals(made.sheet.cell(SideBySidePage::cellName(i))) < SideBySidePage::WritingRoom)
+                                    faults << where + QStringLiteral(": no room after row %1").arg(i);
+                    }
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
     }
 
     void lineWidthMovesOnlyTheRequestedRegions_data()

@@ -56,14 +56,14 @@ private slots:
         QTest::addRow("addition, whole page")        << O << false << col  << normal << whole                << TargetPage::Column     << "ABCD" << true  << true  << false;
         QTest::addRow("addition, top left")          << O << false << col  << normal << PagePart::TopLeft    << TargetPage::Column     << "A..." << true  << false << false;
         QTest::addRow("addition, bottom left")       << O << false << col  << normal << PagePart::BottomLeft << TargetPage::Column     << "..C." << true  << false << false;
-        QTest::addRow("addition, side by side")      << O << false << side << normal << whole                << TargetPage::SideBySide << "ABCD" << false << false << false;
+        QTest::addRow("addition, side by side")      << O << false << side << normal << whole                << TargetPage::SideBySide << "ABCD" << false << true  << false;
         QTest::addRow("multiplication, big spacing") << M << false << col  << big    << whole                << TargetPage::Column     << "ABCD" << true  << true  << false;
         QTest::addRow("division, whole page")        << D << false << col  << normal << whole                << TargetPage::Division   << "ABCD" << true  << true  << false;
         QTest::addRow("division, big spacing")       << D << false << col  << big    << whole                << TargetPage::Division   << "ABCD" << true  << true  << false;
         QTest::addRow("division, a corner")          << D << false << col  << normal << PagePart::BottomRight<< TargetPage::Column     << "...D" << true  << false << false;
-        QTest::addRow("division, side by side")      << D << false << side << normal << whole                << TargetPage::SideBySide << "ABCD" << false << false << false;
-        QTest::addRow("missing operand, column")     << O << true  << col  << normal << whole                << TargetPage::Column     << "ABCD" << true  << false << true;
-        QTest::addRow("missing operand, side")       << M << true  << side << normal << whole                << TargetPage::SideBySide << "ABCD" << false << false << true;
+        QTest::addRow("division, side by side")      << D << false << side << normal << whole                << TargetPage::SideBySide << "ABCD" << false << true  << false;
+        QTest::addRow("missing operand, column")     << O << true  << col  << normal << whole                << TargetPage::Column     << "ABCD" << true  << true  << true;
+        QTest::addRow("missing operand, side")       << M << true  << side << normal << whole                << TargetPage::SideBySide << "ABCD" << false << true  << true;
         // clang-format on
     }
     void sheetGoesToItsPageWithItsKeyAndSpacing()
@@ -100,13 +100,6 @@ private slots:
         QVERIFY(!planSheet(options, QDate(2026, 3, 24)).greeting);
         QVERIFY(!planSheet(options, QDate(2026, 4, 25)).greeting);
         QVERIFY(!planSheet(options, QDate(2026, 3, 26)).greeting);
-    }
-
-    void keyOfDivisionIsOnTheDivisionPage()
-    {
-        QCOMPARE(keyTargetPage(Operation::Bolme), TargetPage::Division);
-        for (Operation op : {Operation::Toplama, Operation::Cikarma, Operation::Carpma})
-            QCOMPARE(keyTargetPage(op), TargetPage::Column);
     }
 
     // Corners only for a column layout, normal spacing and a kind with given operands.

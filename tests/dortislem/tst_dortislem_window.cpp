@@ -114,9 +114,9 @@ private slots:
         QTest::addColumn<QString>("ready");
         QTest::newRow("whole page column") << "Eldeli Toplama" << "Alt alta işlem" << "Tüm Sayfaya Hazırla" << "1111";
         QTest::newRow("corner") << "Eldeli Toplama" << "Alt alta işlem" << "Sol Üst Köşeye Hazırla" << "1101";
-        QTest::newRow("side by side") << "Eldeli Toplama" << "Yan yana işlem" << "Tüm Sayfaya Hazırla" << "1101";
+        QTest::newRow("side by side") << "Eldeli Toplama" << "Yan yana işlem" << "Tüm Sayfaya Hazırla" << "1111";
         QTest::newRow("missing operand") << "Verilmeyenli Toplama" << "Alt alta işlem" << "Tüm Sayfaya Hazırla"
-                                         << "1101";
+                                         << "1111";
     }
     void sheetReadyAndWhatWithdrawsIt()
     {
@@ -348,6 +348,8 @@ private slots:
         QTest::newRow("addition") << "Toplama" << "Eldeli Toplama" << "QuickRep1";
         QTest::newRow("multiplication") << "Çarpma" << "Çok basamaklı sayılarla eldeli" << "QuickRep1";
         QTest::newRow("division") << "Bölme" << "Temel bölme (2-3. sınıf)" << "QuickRep2";
+        QTest::newRow("side by side") << "Toplama" << "İkiden fazla sayı ile" << "QuickRepYanyana";
+        QTest::newRow("missing operand") << "Çıkarma" << "Verilmeyenli Çıkarma" << "QuickRep1";
     }
     void answerKeyAroundEachButton()
     {
@@ -361,27 +363,33 @@ private slots:
         seams.dialogs.queueYes();
         click(w.generateButton());
         const bool division = page == QStringLiteral("QuickRep2");
-        auto answers = [&](bool shown) {
+        const bool missing = w.chosenKind()->missingOperand;
+        // Only a missing-operand sheet carries results (and stars) of its own.
+        auto pagesWithoutKey = [&] {
             for (int k = 1; k <= ColumnPage::SlotCount; ++k) {
-                const QString expected = shown ? w.table.row(k).result : QString();
-                QCOMPARE(w.QuickRep1.cell(ColumnPage::answerName(k)).text, expected);
+                QCOMPARE(w.QuickRep1.cell(ColumnPage::answerName(k)).text, missing ? w.table.row(k).result : QString());
                 if (k <= DivisionPage::SlotCount)
-                    QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(k)).text, expected);
+                    QCOMPARE(w.QuickRep2.cell(DivisionPage::answerName(k)).text, QString());
             }
         };
-        answers(false);
+        pagesWithoutKey();
         w.copiesCombo()->setCurrentIndex(4);
 
         click(w.ButtonCevap);
         QCOMPARE(seams.output.previews, QStringList{page + ".key"});
-        answers(false);
+        pagesWithoutKey();
         const Page key = *w.answerKey(page);
-        const QString first = division ? DivisionPage::answerName(1) : ColumnPage::answerName(1);
+        QString first = division ? DivisionPage::answerName(1) : ColumnPage::answerName(1);
+        if (page == QStringLiteral("QuickRepYanyana"))
+            first = SideBySidePage::cellName(1) + QStringLiteral("Cevap");
+        for (const QString& hidden : {ColumnPage::firstName(1), ColumnPage::secondName(1)})
+            if (missing && w.QuickRep1.cell(hidden).text.contains(QLatin1Char('*')))
+                first = hidden;
         QVERIFY(key.cell(first).answer);
         if (division) // the quotient alone, never the remainder
             QCOMPARE(key.cell(first).text, QString::number(w.table.row(1).first.toInt() / w.table.row(1).second.toInt()));
         else
-            QCOMPARE(key.cell(first).text, w.table.row(1).result);
+            QCOMPARE(key.cell(first).text, missing ? w.table.row(1).hidden : w.table.row(1).result);
 
         click(w.ButtonCYazdir);
         QCOMPARE(seams.output.jobs.size(), 1);
@@ -392,7 +400,7 @@ private slots:
         QCOMPARE(seams.output.jobs.size(), 2);
         QCOMPARE(seams.output.jobs[1].page, page);
         QCOMPARE(seams.output.jobs[1].copies, 5);
-        answers(false);
+        pagesWithoutKey();
     }
 
     // A failed print leaves nothing behind: the next sheet print takes the
@@ -416,7 +424,7 @@ private slots:
         QCOMPARE(seams.output.jobs[1].copies, 3);
     }
 
-    // "Bak" and "Yazdır" use the page of the last sheet; the answer key only a whole-page column or division sheet.
+    // "Bak" and "Yazdır" use the page of the last sheet; every whole-page sheet has an answer key, a corner none.
     void thePageEachButtonUses_data()
     {
         QTest::addColumn<QString>("operation");
@@ -434,11 +442,11 @@ private slots:
         QTest::newRow("division corner") << "Bölme" << "Temel bölme (2-3. sınıf)" << "Alt alta işlem"
                                          << "Sağ Alt Köşeye Hazırla" << "QuickRep1" << false;
         QTest::newRow("division side by side") << "Bölme" << "Temel bölme (2-3. sınıf)" << "Yan yana işlem"
-                                               << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << false;
+                                               << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << true;
         QTest::newRow("side by side only") << "Çarpma" << "Kısa yoldan çarpma" << "Yan yana işlem"
-                                           << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << false;
+                                           << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << true;
         QTest::newRow("missing operand column") << "Çıkarma" << "Verilmeyenli Çıkarma" << "Alt alta işlem"
-                                                << "Tüm Sayfaya Hazırla" << "QuickRep1" << false;
+                                                << "Tüm Sayfaya Hazırla" << "QuickRep1" << true;
     }
     void thePageEachButtonUses()
     {
@@ -502,6 +510,24 @@ private slots:
         QVERIFY(run.lines.contains(QStringLiteral("ComboBox4\tcombo\t1\t1\t1\t1|2\t1")));
         const BatchRun refused = runBatch({"click", Window + ".ButtonHazirla"});
         QCOMPARE(refused.code, 2);
+    }
+
+    // velnor-batch exports a side-by-side sheet's key; before any sheet it refuses.
+    void batchExportsTheSideBySideKey()
+    {
+        QTemporaryDir dir;
+        const QString tsv = dir.filePath(QStringLiteral("key.tsv"));
+        const QString key = Window + ".QuickRepYanyana.key";
+        QCOMPARE(runBatch({"export", key, tsv}).code, 2);
+        const BatchRun run = runBatch({"--seed", "1", "choose", Window + ".ComboBox1", "Toplama", "choose",
+                                       Window + ".ComboBox2", "İkiden fazla sayı ile", "click",
+                                       Window + ".ButtonHazirla", "export", key, tsv});
+        QCOMPARE(run.code, 0);
+        QFile file(tsv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        QVERIFY(written.contains(QStringLiteral("\nQRLabelCevapAnahtari\t")));
+        QVERIFY(written.contains(QStringLiteral("\nQRRichText211Cevap\t")));
     }
 };
 

@@ -154,6 +154,29 @@ void clockSheets(Sweep::User& user, const Check& check, bool forKey)
     }
 }
 
+// Whole-page four-operations sheets in the column layout: the division
+// sheets, which go to the division page, or all the others.
+void fourOpsWholePages(Sweep::User& user, bool division, const Check& check)
+{
+    fourOpsSettings(user, QStringLiteral("Alt alta işlem"), [&](const QString& options) {
+        if (options.startsWith(QStringLiteral("Bölme")) != division)
+            return;
+        eachItem(user, QStringLiteral("ComboBox7"), [&](const QString& spacing) {
+            // Big spacing and missing operands leave only the whole page, chosen and locked.
+            const QString whole = QStringLiteral("Tüm Sayfaya Hazırla");
+            if (user.control<QComboBox>(QStringLiteral("ComboBox8"))->currentText() != whole
+                && !user.choose(QStringLiteral("ComboBox8"), whole))
+                return;
+            sheetsWithAnswers(user, check, QStringLiteral("%1, %2").arg(options, spacing));
+        });
+    });
+}
+
+void fourOpsSideBySide(Sweep::User& user, const Check& check)
+{
+    fourOpsSettings(user, QStringLiteral("Yan yana işlem"), [&](const QString& options) { eachSeed(user, check, options); });
+}
+
 const QVector<PageKind>& pageKinds()
 {
     static const QVector<PageKind> kinds{
@@ -170,23 +193,14 @@ const QVector<PageKind>& pageKinds()
                  });
              });
          }},
+        {"FormVelnorAltAltaTamSayfa", "QuickRep1.key", "four operations, column key",
+         [](Sweep::User& user, const Check& check) { fourOpsWholePages(user, false, check); }},
         {"FormVelnorAltAltaTamSayfa", "QuickRep2", "four operations, division page",
-         [](Sweep::User& user, const Check& check) {
-             fourOpsSettings(user, QStringLiteral("Alt alta işlem"), [&](const QString& options) {
-                 if (!options.startsWith(QStringLiteral("Bölme")))
-                     return;
-                 eachItem(user, QStringLiteral("ComboBox7"), [&](const QString& spacing) {
-                     if (!user.choose(QStringLiteral("ComboBox8"), QStringLiteral("Tüm Sayfaya Hazırla")))
-                         return;
-                     sheetsWithAnswers(user, check, QStringLiteral("%1, %2").arg(options, spacing));
-                 });
-             });
-         }},
-        {"FormVelnorAltAltaTamSayfa", "QuickRepYanyana", "four operations, side-by-side page",
-         [](Sweep::User& user, const Check& check) {
-             fourOpsSettings(user, QStringLiteral("Yan yana işlem"),
-                             [&](const QString& options) { eachSeed(user, check, options); });
-         }},
+         [](Sweep::User& user, const Check& check) { fourOpsWholePages(user, true, check); }},
+        {"FormVelnorAltAltaTamSayfa", "QuickRep2.key", "four operations, division key",
+         [](Sweep::User& user, const Check& check) { fourOpsWholePages(user, true, check); }},
+        {"FormVelnorAltAltaTamSayfa", "QuickRepYanyana", "four operations, side-by-side page", fourOpsSideBySide},
+        {"FormVelnorAltAltaTamSayfa", "QuickRepYanyana.key", "four operations, side-by-side key", fourOpsSideBySide},
         {"FormVelnorRomen", "QuickRepSayilar", "Roman numerals", romanSheets},
         {"FormVelnorRitmik", "QuickRepSayilar", "rhythmic counting", rhythmSheets},
         {"FormVelnorSaat", "QuickRepSayilar", "clocks", [](Sweep::User& user, const Check& check) { clockSheets(user, check, false); }},

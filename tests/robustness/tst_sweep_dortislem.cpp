@@ -19,7 +19,6 @@ namespace {
 constexpr long long MaxDrawsPerSheet = 100000;
 
 const QString Window = QStringLiteral("FormVelnorAltAltaTamSayfa");
-const QString Column = QStringLiteral("Alt alta işlem");
 const QString SideBySide = QStringLiteral("Yan yana işlem");
 const QString BigSpacing = QStringLiteral("Büyük satır boşluğu");
 const QString WholePage = QStringLiteral("Tüm Sayfaya Hazırla");
@@ -32,31 +31,6 @@ QList<std::optional<QString>> typedAnswers()
     for (const char* t : {"2", "3", "4", "5", "6", "7", "8", "9", "1", "0", "10", "-4", "+7", " 8", "2147483647"})
         answers << QString::fromLatin1(t);
     return answers;
-}
-
-// Every (first, second) setting pair the combos offer: the second setting's
-// own list while the first is untouched, then the lists a change of the first refills.
-QList<QPair<QString, QString>> reachablePairs(const ExerciseKind& kind)
-{
-    const QStringList none{QString()};
-    const QStringList firsts = kind.first.present() ? choiceTexts(kind.first.items) : none;
-    const QStringList seconds = kind.second.present() ? choiceTexts(kind.second.items) : none;
-    QList<QPair<QString, QString>> pairs;
-    QSet<QString> seen;
-    auto add = [&](const QString& s1, const QString& s2) {
-        if (!seen.contains(s1 + QLatin1Char('|') + s2)) {
-            seen.insert(s1 + QLatin1Char('|') + s2);
-            pairs << qMakePair(s1, s2);
-        }
-    };
-    for (const QString& s2 : seconds)
-        add(kind.first.present() ? kind.first.selectedText() : QString(), s2);
-    for (const QString& s1 : firsts) {
-        const QStringList refilled = choiceTexts(DortIslemCatalogue::refilledSecondItems(kind, s1.toInt()));
-        for (const QString& s2 : refilled.isEmpty() ? seconds : refilled)
-            add(s1, s2);
-    }
-    return pairs;
 }
 
 Context contextFor(const ExerciseKind& kind, const Settings& s, const SweepDialogs& answers)
@@ -114,10 +88,9 @@ QString pageFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
 }
 
 // "Bak"+"Yazdır" and "Cevaplar"+"Cevap Yazdır" as the state table wants them after a sheet.
-QString buttonFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
+QString buttonFault(TFormVelnorAltAltaTamSayfa& w)
 {
-    const bool answers = !kind.missingOperand && w.ComboBox6->currentText() == Column
-        && w.ComboBox8->currentText() == WholePage;
+    const bool answers = w.ComboBox8->currentText() == WholePage;
     if (!w.previewButton()->isEnabled() || !w.printButton()->isEnabled())
         return QStringLiteral("preview or print disabled after a sheet");
     if (w.ButtonCevap->isEnabled() != answers || w.ButtonCYazdir->isEnabled() != answers)
@@ -147,7 +120,7 @@ QString generateAndCheck(TFormVelnorAltAltaTamSayfa& w, Sweep::User& user, Sweep
     if (fault.isEmpty())
         fault = pageFault(w, kind);
     if (fault.isEmpty())
-        fault = buttonFault(w, kind);
+        fault = buttonFault(w);
     return fault;
 }
 
