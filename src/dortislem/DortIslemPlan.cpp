@@ -49,6 +49,7 @@ SheetPlan planSheet(const Options& options, const QDate& today)
     plan.bigSpacing = options.spacing == Spacing::Big;
     // A corner's page holds problems of earlier sheets too, whose results are gone.
     plan.answerKey = options.part == PagePart::WholePage;
+    plan.answerButtons = plan.answerKey && !options.missingOperand && options.layout == Layout::Column;
     plan.answersOnSheet = options.missingOperand;
     plan.lockWholePage = options.missingOperand;
     plan.greeting = today.day() == 25 && today.month() == 3;

@@ -51,6 +51,9 @@ struct SheetPlan {
     // Rows of the column or division page spread out; the side-by-side page has none.
     bool rowSpacing = false;
     bool bigSpacing = false;
+    // "Cevaplar" and "Cevap Yazdır" serve whole-page column and division sheets.
+    bool answerButtons = false;
+    // Every whole-page sheet has a key, for class sets and velnor-batch.
     bool answerKey = false;
     // A missing-operand sheet prints its results and keeps the whole page.
     bool answersOnSheet = false;

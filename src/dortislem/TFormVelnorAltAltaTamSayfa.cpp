@@ -107,6 +107,9 @@ void TFormVelnorAltAltaTamSayfa::setAnswerButtons(bool enabled)
 {
     ButtonCevap->setEnabled(enabled);
     ButtonCYazdir->setEnabled(enabled);
+    // What withdraws the buttons withdraws the key too.
+    if (!enabled)
+        keyReady_ = false;
 }
 
 const ExerciseKind* TFormVelnorAltAltaTamSayfa::chosenKind() const
@@ -252,7 +255,8 @@ void TFormVelnorAltAltaTamSayfa::ButtonHazirlaClick()
     madeChoice_ = *choice;
 
     setSheetReady(true);
-    setAnswerButtons(plan.answerKey);
+    setAnswerButtons(plan.answerButtons);
+    keyReady_ = plan.answerKey;
     if (plan.lockWholePage)
         refillPagePart(true);
     copiesCombo()->setCurrentIndex(0);
@@ -309,7 +313,7 @@ void TFormVelnorAltAltaTamSayfa::clearAnswersForTheSheet()
 
 std::optional<Page> TFormVelnorAltAltaTamSayfa::answerKey(const QString& pageName)
 {
-    if (!ButtonCevap->isEnabled() || pageName != currentPage().name())
+    if (!keyReady_ || pageName != currentPage().name())
         return std::nullopt;
     return dortIslemKey(currentPage(), madeChoice_, table);
 }

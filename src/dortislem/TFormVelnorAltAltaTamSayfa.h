@@ -80,4 +80,7 @@ private:
 
     // What the sheet on the page was made from, for its key.
     DortIslemChoice madeChoice_;
+    // Whether the sheet on the page has a key: a whole-page sheet, until an
+    // option change or a failed generation withdraws it.
+    bool keyReady_ = false;
 };

@@ -87,6 +87,8 @@ private slots:
         QCOMPARE(plan.rowSpacing, rowSpacing);
         QCOMPARE(plan.bigSpacing, spacing == Spacing::Big);
         QCOMPARE(plan.answerKey, key);
+        // The window's two answer buttons only for a whole-page column or division sheet.
+        QCOMPARE(plan.answerButtons, key && !missing && layout == Layout::Column);
         QCOMPARE(plan.answersOnSheet, missingOnSheet);
         QCOMPARE(plan.lockWholePage, missingOnSheet);
         QVERIFY(!plan.greeting);

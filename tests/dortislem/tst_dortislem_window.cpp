@@ -114,9 +114,9 @@ private slots:
         QTest::addColumn<QString>("ready");
         QTest::newRow("whole page column") << "Eldeli Toplama" << "Alt alta işlem" << "Tüm Sayfaya Hazırla" << "1111";
         QTest::newRow("corner") << "Eldeli Toplama" << "Alt alta işlem" << "Sol Üst Köşeye Hazırla" << "1101";
-        QTest::newRow("side by side") << "Eldeli Toplama" << "Yan yana işlem" << "Tüm Sayfaya Hazırla" << "1111";
+        QTest::newRow("side by side") << "Eldeli Toplama" << "Yan yana işlem" << "Tüm Sayfaya Hazırla" << "1101";
         QTest::newRow("missing operand") << "Verilmeyenli Toplama" << "Alt alta işlem" << "Tüm Sayfaya Hazırla"
-                                         << "1111";
+                                         << "1101";
     }
     void sheetReadyAndWhatWithdrawsIt()
     {
@@ -339,7 +339,9 @@ private slots:
     }
 
     // "Cevaplar" and "Cevap Yazdır" show and print the key, the results in the
-    // answer colour on a copy; the window's own pages never carry them.
+    // answer colour on a copy; the window's own pages never carry them. A
+    // side-by-side or missing-operand sheet has its key too, for class sets
+    // and velnor-batch, while the two buttons stay off for it.
     void answerKeyAroundEachButton_data()
     {
         QTest::addColumn<QString>("operation");
@@ -375,9 +377,15 @@ private slots:
         pagesWithoutKey();
         w.copiesCombo()->setCurrentIndex(4);
 
-        click(w.ButtonCevap);
-        QCOMPARE(seams.output.previews, QStringList{page + ".key"});
-        pagesWithoutKey();
+        const bool buttons = page != QStringLiteral("QuickRepYanyana") && !missing;
+        QCOMPARE(w.ButtonCevap->isEnabled(), buttons);
+        QCOMPARE(w.ButtonCYazdir->isEnabled(), buttons);
+        if (buttons) {
+            click(w.ButtonCevap);
+            QCOMPARE(seams.output.previews, QStringList{page + ".key"});
+            pagesWithoutKey();
+        }
+        QVERIFY(w.answerKey(page));
         const Page key = *w.answerKey(page);
         QString first = division ? DivisionPage::answerName(1) : ColumnPage::answerName(1);
         if (page == QStringLiteral("QuickRepYanyana"))
@@ -390,6 +398,8 @@ private slots:
             QCOMPARE(key.cell(first).text, QString::number(w.table.row(1).first.toInt() / w.table.row(1).second.toInt()));
         else
             QCOMPARE(key.cell(first).text, missing ? w.table.row(1).hidden : w.table.row(1).result);
+        if (!buttons)
+            return;
 
         click(w.ButtonCYazdir);
         QCOMPARE(seams.output.jobs.size(), 1);
@@ -424,7 +434,8 @@ private slots:
         QCOMPARE(seams.output.jobs[1].copies, 3);
     }
 
-    // "Bak" and "Yazdır" use the page of the last sheet; every whole-page sheet has an answer key, a corner none.
+    // "Bak" and "Yazdır" use the page of the last sheet; the answer buttons
+    // serve a whole-page column or division sheet; every whole-page sheet has a key, a corner none.
     void thePageEachButtonUses_data()
     {
         QTest::addColumn<QString>("operation");
@@ -442,11 +453,11 @@ private slots:
         QTest::newRow("division corner") << "Bölme" << "Temel bölme (2-3. sınıf)" << "Alt alta işlem"
                                          << "Sağ Alt Köşeye Hazırla" << "QuickRep1" << false;
         QTest::newRow("division side by side") << "Bölme" << "Temel bölme (2-3. sınıf)" << "Yan yana işlem"
-                                               << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << true;
+                                               << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << false;
         QTest::newRow("side by side only") << "Çarpma" << "Kısa yoldan çarpma" << "Yan yana işlem"
-                                           << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << true;
+                                           << "Tüm Sayfaya Hazırla" << "QuickRepYanyana" << false;
         QTest::newRow("missing operand column") << "Çıkarma" << "Verilmeyenli Çıkarma" << "Alt alta işlem"
-                                                << "Tüm Sayfaya Hazırla" << "QuickRep1" << true;
+                                                << "Tüm Sayfaya Hazırla" << "QuickRep1" << false;
     }
     void thePageEachButtonUses()
     {
@@ -467,6 +478,7 @@ private slots:
         click(w.generateButton());
         QCOMPARE(w.ButtonCevap->isEnabled(), key);
         QCOMPARE(w.ButtonCYazdir->isEnabled(), key);
+        QCOMPARE(w.answerKey(page).has_value(), part == QStringLiteral("Tüm Sayfaya Hazırla"));
         click(w.previewButton());
         click(w.printButton());
         QCOMPARE(seams.output.previews, QStringList{page});

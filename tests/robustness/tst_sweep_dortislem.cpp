@@ -87,10 +87,14 @@ QString pageFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
     return {};
 }
 
-// "Bak"+"Yazdır" and "Cevaplar"+"Cevap Yazdır" as the state table wants them after a sheet.
-QString buttonFault(TFormVelnorAltAltaTamSayfa& w)
+// "Bak"+"Yazdır" and "Cevaplar"+"Cevap Yazdır" as the state table wants them
+// after a sheet; a key for every whole-page sheet.
+QString buttonFault(TFormVelnorAltAltaTamSayfa& w, const ExerciseKind& kind)
 {
-    const bool answers = w.ComboBox8->currentText() == WholePage;
+    const bool wholePage = w.ComboBox8->currentText() == WholePage;
+    const bool answers = wholePage && !kind.missingOperand && w.ComboBox6->currentText() != SideBySide;
+    if (w.answerKey(w.currentPage().name()).has_value() != wholePage)
+        return QStringLiteral("a key where there should be none, or none where there should be one");
     if (!w.previewButton()->isEnabled() || !w.printButton()->isEnabled())
         return QStringLiteral("preview or print disabled after a sheet");
     if (w.ButtonCevap->isEnabled() != answers || w.ButtonCYazdir->isEnabled() != answers)
@@ -120,7 +124,7 @@ QString generateAndCheck(TFormVelnorAltAltaTamSayfa& w, Sweep::User& user, Sweep
     if (fault.isEmpty())
         fault = pageFault(w, kind);
     if (fault.isEmpty())
-        fault = buttonFault(w);
+        fault = buttonFault(w, kind);
     return fault;
 }
 
