@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "PageOutput.h"
+#include "Remembered.h"
 #include "Startup.h"
 #include "VelnorApplication.h"
 #include "VelnorForm.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     Dialogs::install(&dialogs);
     QtPageOutput output;
     PageOutput::install(&output);
+    RememberedTeacher::enable(true);
     try {
         WindowSet windows;
         windows.mainWindow()->show();

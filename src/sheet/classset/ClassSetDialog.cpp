@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "Handlers.h"
 #include "PageOutput.h"
+#include "Remembered.h"
 #include "SafeFile.h"
 #include "WorksheetWindow.h"
 
@@ -28,11 +29,6 @@ const QString ListKey = QStringLiteral("SinifSeti/Liste");
 const QString ClassKey = QStringLiteral("SinifSeti/Sinif");
 // A short set never flashes the progress box.
 constexpr int ProgressDelayMs = 400;
-
-std::unique_ptr<QSettings> settings()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, AppTexts::title(), AppTexts::title());
-}
 
 class ProgressBox : public ClassSetProgress {
 public:
@@ -116,16 +112,18 @@ ClassSetDialog::ClassSetDialog(WorksheetWindow& window)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    const std::unique_ptr<QSettings> remembered = settings();
+    const std::unique_ptr<QSettings> remembered = velnorSettings();
     listEdit->setText(remembered->value(ListKey).toString());
     classEdit->setText(remembered->value(ClassKey).toString());
 
     chooseListFile = [this](const QString& current) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Sınıf listesini seçin"), current,
+        // A teacher's lists are in the documents folder unless one was chosen before.
+        const QString start = current.isEmpty() ? documentsFolder() : current;
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Sınıf listesini seçin"), start,
                                             QStringLiteral("Metin ve CSV dosyaları (*.txt *.csv);;Tüm dosyalar (*)"));
     };
     choosePdfFile = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf setini kaydet"), QString(),
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Sınıf setini kaydet"), documentsFolder(),
                                             QStringLiteral("PDF dosyası (*.pdf)"));
     };
     onClick(chooseButton, [this] {
@@ -155,7 +153,7 @@ std::optional<ClassSetPdf> ClassSetDialog::make()
         Dialogs::current().error(list.turkish);
         return std::nullopt;
     }
-    const std::unique_ptr<QSettings> remembered = settings();
+    const std::unique_ptr<QSettings> remembered = velnorSettings();
     remembered->setValue(ListKey, listEdit->text());
     remembered->setValue(ClassKey, classEdit->text());
     const ClassSetOrder order{list.pupils, classEdit->text(), keysBox->isEnabled() && keysBox->isChecked()};

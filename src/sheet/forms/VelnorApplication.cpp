@@ -4,12 +4,27 @@
 #include "Fonts.h"
 #include "Handlers.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void installQtTurkish()
+{
+    // Standard buttons, the preview's tool tips and the print and file dialogs.
+    static QTranslator qtTexts;
+    if (qtTexts.isEmpty()
+        && qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+}
+
 VelnorApplication::VelnorApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // No display name: the window system would add it to every title and cut narrow windows' captions.
     setApplicationName(AppTexts::title());
-    setApplicationDisplayName(AppTexts::title());
     installFonts();
+    installQtTurkish();
 }
 
 bool VelnorApplication::notify(QObject* receiver, QEvent* event)

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 
-// The application object: title, fonts and the last-resort error box for an
-// error that escapes an event outside the guarded handlers.
+// Qt's own texts in Turkish, from the system's Qt translations; once a process.
+void installQtTurkish();
+
+// The application object: title, fonts, Qt's texts in Turkish and the
+// last-resort error box for an error that escapes an event outside the
+// guarded handlers.
 class VelnorApplication : public QApplication {
 public:
     VelnorApplication(int& argc, char** argv);

@@ -8,6 +8,7 @@
 #include "PageFrame.h"
 #include "PageOutput.h"
 #include "RandomSource.h"
+#include "Remembered.h"
 #include "Today.h"
 
 #include <QEvent>
@@ -91,6 +92,15 @@ WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
     if (classSetButton_)
         new EnabledMirror(generateButton_, classSetButton_);
     dateEdit_->setText(Today::format(Today::date()));
+    QObject::connect(teacherEdit_, &QLineEdit::textEdited, this, [](const QString& name) { RememberedTeacher::keep(name); });
+}
+
+void WorksheetWindow::showEvent(QShowEvent* event)
+{
+    VelnorForm::showEvent(event);
+    // A window that opens with an empty teacher box takes the name typed last.
+    if (teacherEdit_->text().isEmpty())
+        teacherEdit_->setText(RememberedTeacher::name());
 }
 
 void WorksheetWindow::FormActivate()

@@ -58,6 +58,7 @@ public:
     QPushButton* classSetButton() const { return classSetButton_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // The last steps of a generation: the footer of each page from the two
     // edits, then preview and print enabled when the sheet was accepted.
     void finishGeneration(bool accepted, std::initializer_list<Page*> pages);

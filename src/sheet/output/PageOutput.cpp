@@ -5,7 +5,9 @@
 #include "Errors.h"
 #include "Page.h"
 #include "PageRenderer.h"
+#include "Remembered.h"
 #include "Seam.h"
+#include "Today.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -198,10 +201,23 @@ PageOutput& PageOutput::current() { return Seam<PageOutput, QtPageOutput>::curre
 
 void PageOutput::install(PageOutput* output) { Seam<PageOutput, QtPageOutput>::install(output); }
 
+QString savedPdfStem(const QString& caption, const QDate& date)
+{
+    return caption + QLatin1Char(' ') + date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 void QtPageOutput::preview(const Page& page)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpA4(printer, page);
+    // Saved as PDF from the print dialog, the page is proposed as "<caption>
+    // <date>.pdf": Qt names it after the document, in the working folder,
+    // which is the documents folder while the preview is open.
+    const QWidget* window = QApplication::activeWindow();
+    printer.setDocName(savedPdfStem(window ? window->windowTitle() : page.name(), Today::date()));
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(documentsFolder());
+    const auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,10 @@ public:
     static PageOutput& current();
     static void install(PageOutput* output);
 };
+
+// The name a page saved from the preview as PDF is proposed under:
+// "Romen Rakamları 2026-03-14", from the window's caption and the date.
+QString savedPdfStem(const QString& caption, const QDate& date);
 
 // The platform's preview window and the system's default printer.
 class QtPageOutput : public PageOutput {
