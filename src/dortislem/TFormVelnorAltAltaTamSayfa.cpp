@@ -55,14 +55,15 @@ TFormVelnorAltAltaTamSayfa::TFormVelnorAltAltaTamSayfa()
     boldLabel("Label9", "Boşluk", {8, 115});
     boldLabel("Label10", "Sayfa", {8, 139});
 
-    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 160, operationChoices(), -1);
+    ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {64, 39}, 176, operationChoices(), -1);
     // Wide enough for "İleri seviye bölme (3-4-5. sınıf)".
+    // One width down the column, wide enough for the longest kind.
     ComboBox2 = addCombo(QStringLiteral("ComboBox2"), {64, 63}, 176, {}, -1);
     ComboBox2->setMaxVisibleItems(10);
-    ComboBox6 = addCombo(QStringLiteral("ComboBox6"), {64, 87}, 160, Cat::layouts(), 0);
-    ComboBox7 = addCombo(QStringLiteral("ComboBox7"), {64, 111}, 160, Cat::spacings(), 0);
+    ComboBox6 = addCombo(QStringLiteral("ComboBox6"), {64, 87}, 176, Cat::layouts(), 0);
+    ComboBox7 = addCombo(QStringLiteral("ComboBox7"), {64, 111}, 176, Cat::spacings(), 0);
     ComboBox7->setToolTip(QStringLiteral("Alıştırmalar arası boşluk bırakmak için."));
-    ComboBox8 = addCombo(QStringLiteral("ComboBox8"), {64, 135}, 160, Cat::pageParts(), 0);
+    ComboBox8 = addCombo(QStringLiteral("ComboBox8"), {64, 135}, 176, Cat::pageParts(), 0);
     ComboBox8->setToolTip(QStringLiteral("Bir sayfada birden fazla alıştırma hazırlayabilirsiniz."));
     addBevel(QStringLiteral("Bevel1"), {245, 39, 219, 91});
     Label5 = addLabel(QStringLiteral("Label5"), QStringLiteral("Soru 1:"), {252, 50});

@@ -5,6 +5,7 @@
 #include "Remembered.h"
 #include "SampleWindow.h"
 #include "TestSupport.h"
+#include "VelnorForm.h"
 #include "Today.h"
 #include "VelnorApplication.h"
 
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,6 +127,34 @@ private slots:
         files.setOption(QFileDialog::DontUseNativeDialog);
         texts += textsOfModal([&] { files.exec(); });
         QCOMPARE(englishIn(texts), QStringList());
+    }
+
+    // The class set dialog and the message boxes print in the face of the
+    // windows' controls; the list example stays on one line.
+    void dialogsShareTheWindowsFace()
+    {
+        installInterfaceFont();
+        const QString face = QFontInfo(windowFont(QStringLiteral("MS Sans Serif"), 11)).family();
+        const auto faults = [&face](QWidget* dialog) {
+            QStringList found;
+            for (const QWidget* w : dialog->findChildren<QWidget*>())
+                if (QFontInfo(w->font()).family() != face)
+                    found << w->objectName() + QLatin1Char(' ') + QFontInfo(w->font()).family();
+            return found;
+        };
+        ScriptedSeams seams;
+        SampleWindow window;
+        ClassSetDialog classSet(window);
+        QCOMPARE(faults(&classSet), QStringList());
+        const QList<QLabel*> labels = classSet.findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
+            return l->text().contains(QStringLiteral("\"12\u00a0Ayşe\u00a0Yılmaz\""));
+        }));
+        QtDialogs dialogs;
+        QStringList boxFaults;
+        textsOfModal([&] { dialogs.notice(QStringLiteral("Bir not")); }, [&](QWidget* box) { boxFaults = faults(box); });
+        QCOMPARE(boxFaults, QStringList());
+        QApplication::setFont(QFont());
     }
 
     // Saved from the preview, a page is proposed as "<caption> <date>.pdf" in the documents folder.

@@ -5,7 +5,10 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -75,7 +78,7 @@ void captionFaults(QWidget* form, QStringList& faults)
         const QRect ink(w->x(), w->y() + (w->height() - h) / 2, extra + needed(w, text), h);
         for (QWidget* other : widgets) {
             if (other == w || !isPlaced(other) || !isControl(other) || other->parentWidget() != w->parentWidget()
-                || !ink.adjusted(-1, 0, 2, 0).intersects(other->geometry()))
+                || !ink.adjusted(-1, 0, 3, 0).intersects(other->geometry()))
                 continue;
             fault = where + QStringLiteral(" lies under ") + other->objectName()
                 + QStringLiteral(" (caption %1, control %2)").arg(rectText(ink), rectText(other->geometry()));
@@ -117,6 +120,40 @@ void dropDownFaults(QWidget* form, QStringList& faults)
     }
 }
 
+// Controls nearer than 4 px to their window's edge, which a window frame
+// or a screen's rounding swallows.
+void edgeFaults(QWidget* form, QStringList& faults)
+{
+    const QRect inside = form->rect().adjusted(4, 4, -4, -4);
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        // A menu bar is the window's own, edge to edge.
+        if (!isPlaced(w) || w->parentWidget() != form || qobject_cast<QMenuBar*>(w) || inside.contains(w->geometry()))
+            continue;
+        const QString fault = QStringLiteral("%1.%2 at %3 is within 4 px of the window's edge (%4x%5)")
+                                  .arg(form->objectName(), w->objectName(), rectText(w->geometry()))
+                                  .arg(form->width())
+                                  .arg(form->height());
+        if (!faults.contains(fault))
+            faults << fault;
+    }
+}
+
+// Widgets in the interface face that print in another: a fallback face for
+// missing letters. The design's display faces (the Comic banners and
+// captions, the tools' Verdana and SimSun digits) are faces of their own.
+void faceFaults(QWidget* form, QStringList& faults)
+{
+    const QString face = QFontInfo(form->font()).family();
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!isPlaced(w) || w->font().family() != form->font().family() || QFontInfo(w->font()).family() == face)
+            continue;
+        const QString fault = QStringLiteral("%1.%2 prints in %3, the window in %4")
+                                  .arg(form->objectName(), w->objectName(), QFontInfo(w->font()).family(), face);
+        if (!faults.contains(fault))
+            faults << fault;
+    }
+}
+
 }
 
 // Every caption and combo item readable in full, with the fonts the windows
@@ -135,7 +172,12 @@ private slots:
             auto check = [&] {
                 captionFaults(form.get(), faults);
                 dropDownFaults(form.get(), faults);
+                edgeFaults(form.get(), faults);
+                faceFaults(form.get(), faults);
             };
+            // VELNOR_SHOTS=DIR keeps a picture of each window as it opens, to look at.
+            if (const QString shots = qEnvironmentVariable("VELNOR_SHOTS"); !shots.isEmpty())
+                form->grab().save(QDir(shots).filePath(form->objectName() + QStringLiteral(".png")));
             check();
             TestUser user(*form);
             for (QComboBox* chooser : form->findChildren<QComboBox*>()) {

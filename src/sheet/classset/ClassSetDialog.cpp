@@ -85,7 +85,8 @@ ClassSetDialog::ClassSetDialog(WorksheetWindow& window)
     listRow->addWidget(listEdit);
     listRow->addWidget(chooseButton);
     form->addRow(QStringLiteral("Sınıf listesi:"), listRow);
-    auto* hint = new QLabel(QStringLiteral("Her satıra bir öğrenci; isterseniz önce numarası: \"12 Ayşe Yılmaz\"."), this);
+    // The example kept on one line: broken, it would read as two names.
+    auto* hint = new QLabel(QStringLiteral("Her satıra bir öğrenci; isterseniz önce numarası: \"12\u00a0Ayşe\u00a0Yılmaz\"."), this);
     hint->setWordWrap(true);
     form->addRow(QString(), hint);
     classEdit = new QLineEdit(this);

@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "Fonts.h"
 #include "Handlers.h"
+#include "VelnorForm.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,12 +19,19 @@ void installQtTurkish()
         QCoreApplication::installTranslator(&qtTexts);
 }
 
+void installInterfaceFont()
+{
+    // Dialogs and message boxes in the face the windows' controls use.
+    QApplication::setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
+}
+
 VelnorApplication::VelnorApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     // No display name: the window system would add it to every title and cut narrow windows' captions.
     setApplicationName(AppTexts::title());
     installFonts();
+    installInterfaceFont();
     installQtTurkish();
 }
 

@@ -68,7 +68,8 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .editLabelFont = CellFont{QStringLiteral("Comic Sans MS"), 13, true, false},
         .teacherAt = {{15, 265}, {64, 266}}, .dateAt = {{15, 289}, {64, 290}}, .editWidth = 136,
         .copiesAt = {{13, 322}, {142, 317}}, .copiesWidth = 60,
-        .generate = {15, 341, 75, 25}, .preview = {98, 341, 50, 25}, .print = {155, 341, 50, 25},
+        // The buttons end where the rows below them do, clear of the window's edge.
+        .generate = {15, 341, 75, 25}, .preview = {95, 341, 47, 25}, .print = {147, 341, 47, 25},
         .panel2 = {15, 373, 179, 17}};
     rows[std::size_t(FrameRow::Sayilar)] = {
         .instanceName = QStringLiteral("FormVelnorSayilar"), .caption = QStringLiteral("Sayı Alıştırmaları"),
@@ -84,7 +85,8 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .instanceName = QStringLiteral("FormVelnorOlculer"), .caption = QStringLiteral("Ölçüler"),
         .client = {205, 249}, .panel2Caption = QStringLiteral("Yayın tarihi: 15/04/2013"),
         .teacherLabel = QStringLiteral("Öğretmen"), .copiesLabel = LongCopiesLabel,
-        .teacherAt = {{5, 124}, {56, 120}}, .dateAt = {{8, 148}, {56, 144}}, .editWidth = 140,
+        // The fields right of "Öğretmen" with room to spare, as on the number sheets.
+        .teacherAt = {{8, 124}, {64, 120}}, .dateAt = {{8, 148}, {64, 144}}, .editWidth = 132,
         .copiesAt = {{8, 172}, {137, 168}}, .copiesWidth = 60,
         .generate = {8, 192, 75, 25}, .preview = {85, 192, 55, 25}, .print = {144, 192, 55, 25},
         .panel2 = {8, 224, 189, 17}};
@@ -110,7 +112,8 @@ std::array<WorksheetFrame, FrameRowCount> makeRows()
         .buttons = fractionButtons(), .printTooltip = FractionTooltip,
         .teacherAt = {{8, 112}, {56, 108}}, .dateAt = {{8, 136}, {56, 132}}, .editWidth = 134,
         .copiesAt = {{8, 160}, {140, 156}}, .copiesWidth = 50,
-        .generate = {8, 190, 75, 25}, .preview = {88, 190, 50, 25}, .print = {142, 190, 50, 25},
+        // Across the window, as the answer and class-set rows below are.
+        .generate = {8, 190, 80, 25}, .preview = {94, 190, 70, 25}, .print = {170, 190, 70, 25},
         .panel2 = {8, 231, 232, 17}};
     rows[std::size_t(FrameRow::DortIslem)] = {
         .instanceName = QStringLiteral("FormVelnorAltAltaTamSayfa"), .caption = QStringLiteral("Dört İşlemler"),
