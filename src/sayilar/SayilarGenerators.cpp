@@ -121,8 +121,8 @@ SayilarProblem drawRounding(int digits, RandomSource& random)
 
 QString roundingLabel(int place)
 {
-    static const std::array<const char*, 8> labels{"(onlar)",     "(yüzler)",    "(binler)",       "(onbinler)",
-                                                   "(yüzbinler)", "(milyonlar)", "(onmilyonlar)", "(yüzmilyonlar)"};
+    static const std::array<const char*, 8> labels{"(onlar)",      "(yüzler)",    "(binler)",        "(on binler)",
+                                                   "(yüz binler)", "(milyonlar)", "(on milyonlar)", "(yüz milyonlar)"};
     return QString::fromUtf8(labels[place - 1]);
 }
 

@@ -125,8 +125,8 @@ QString problemFault(SayilarKind kind, int digits, int i, const QString& text)
         return {};
     }
     case SayilarKind::Yuvarlama: {
-        static const QStringList labels{"(onlar)",     "(yüzler)",    "(binler)",       "(onbinler)",
-                                        "(yüzbinler)", "(milyonlar)", "(onmilyonlar)", "(yüzmilyonlar)"};
+        static const QStringList labels{"(onlar)",      "(yüzler)",    "(binler)",        "(on binler)",
+                                        "(yüz binler)", "(milyonlar)", "(on milyonlar)", "(yüz milyonlar)"};
         const int gap = int(text.indexOf(QStringLiteral("   ")));
         const QString number = text.left(gap), label = text.mid(gap + 3);
         const int length = int(number.size());
@@ -226,9 +226,9 @@ private slots:
         // L=1+8 r=5+1; digits 7,4,0,5,6,2,3,2,3
         QTest::newRow("rounding, millions") << 10u << SayilarKind::Yuvarlama << 9 << 1 << "323265047   (milyonlar)";
         // L=0+8 r=6+1; digits 5,2,0,4,0,6,8,7
-        QTest::newRow("rounding, ten millions") << 12u << SayilarKind::Yuvarlama << 9 << 1 << "78604025   (onmilyonlar)";
+        QTest::newRow("rounding, ten millions") << 12u << SayilarKind::Yuvarlama << 9 << 1 << "78604025   (on milyonlar)";
         // L=1+8 r=7+1; digits 5,9,7,1,4,3,0,5,1
-        QTest::newRow("rounding, hundred millions") << 33u << SayilarKind::Yuvarlama << 9 << 1 << "150341795   (yüzmilyonlar)";
+        QTest::newRow("rounding, hundred millions") << 33u << SayilarKind::Yuvarlama << 9 << 1 << "150341795   (yüz milyonlar)";
         // one digit is drawn as two: ones 1, tens 0 -> 2+2
         QTest::newRow("rounding, 1 as 2") << 50u << SayilarKind::Yuvarlama << 1 << 1 << "41   ";
         QTest::newRow("rounding, 1 as 2, problem 2") << 50u << SayilarKind::Yuvarlama << 1 << 2 << "58   ";
@@ -274,7 +274,7 @@ private slots:
                                         << "Aşağıdaki sayılardan çift olanları işaretleyiniz." << "875, 50, 780, 933, 465"
                                         << "72, 73, 943, 593, 725";
         QTest::newRow("rounding 9") << 10u << SayilarKind::Yuvarlama << 9 << 511 << "Aşağıdaki sayıları yuvarlayınız."
-                                    << "803061886   (yüzmilyonlar)" << "511682971   (onbinler)";
+                                    << "803061886   (yüz milyonlar)" << "511682971   (on binler)";
         QTest::newRow("rounding 1") << 50u << SayilarKind::Yuvarlama << 1 << 102 << "Aşağıdaki sayıları yuvarlayınız." << "86   "
                                     << "40   ";
     }
