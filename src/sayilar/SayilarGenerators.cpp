@@ -174,7 +174,7 @@ QString SayilarSheet::text(int problem) const
     case SayilarKind::Okuma:
         return QString::number(p.numbers[0]);
     case SayilarKind::Yazma:
-        return turkishNumberWords(p.numbers[0], wordGroupCount(digits));
+        return turkishWords(p.numbers[0]);
     case SayilarKind::Karsilastirma:
         return joined(p.numbers, QStringLiteral(" ..... "));
     case SayilarKind::Siralama:

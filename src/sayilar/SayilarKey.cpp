@@ -55,19 +55,6 @@ Cell answerCell(int problem, int left, int top, int width, int height, const Cel
 
 }
 
-int writtenNumberValue(int number, int groupCount)
-{
-    int value = 0;
-    for (int g = groupCount; g >= 1; --g) {
-        int weight = 1;
-        for (int i = 1; i < g; ++i)
-            weight *= 1000;
-        const int group = number / weight % 1000;
-        value += (group == 0 && g >= 2 ? 1 : group) * weight;
-    }
-    return value;
-}
-
 qint64 roundedNumber(qint64 number, int place)
 {
     qint64 unit = 1;
@@ -83,7 +70,7 @@ QString sayilarAnswer(const SayilarSheet& sheet, int problem)
     case SayilarKind::Okuma:
         return turkishWords(p.numbers[0]);
     case SayilarKind::Yazma:
-        return QString::number(writtenNumberValue(p.numbers[0], wordGroupCount(sheet.digits)));
+        return QString::number(p.numbers[0]);
     case SayilarKind::Karsilastirma:
         return relationSign(p.numbers[0], p.numbers[1]);
     case SayilarKind::Siralama: {

@@ -10,10 +10,6 @@
 #include <QStringList>
 #include <QVector>
 
-// The number the writing sheet's words read: a group word said alone
-// (" bin ", " milyon ") stands for one of that group.
-int writtenNumberValue(int number, int groupCount);
-
 // The number rounded to the place (1 tens, 2 hundreds, ...), half up.
 qint64 roundedNumber(qint64 number, int place);
 

@@ -50,9 +50,9 @@ QString answerFault(const SayilarSheet& sheet, int k, const QString& answer)
             return QStringLiteral("words");
         return {};
     case SayilarKind::Yazma: {
-        // Words -> digits -> words -> digits.
+        // The words read the number drawn, and the key gives it.
         const qint64 read = parseWords(printed);
-        if (read < 0 || answer != QString::number(read) || parseWords(turkishWords(int(read))) != read)
+        if (read != n[0] || answer != QString::number(read))
             return QStringLiteral("digits of '%1'").arg(printed);
         return {};
     }
@@ -154,32 +154,43 @@ private slots:
         QCOMPARE(turkishWords(number), words);
     }
 
-    // The writing sheet says a group word alone for an empty group; read
-    // aloud that is one of the group, and the key gives what the words say.
-    void digitsOfPrintedWords_data()
+    // The writing sheet's words read the number drawn, whatever its top
+    // digits; the key gives that number.
+    void writingWordsReadTheDrawnNumber_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("digits");
         QTest::addColumn<QString>("printed");
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("345") << 345 << 3 << "üç yüz kırk beş" << "345";
-        QTest::newRow("zero") << 0 << 1 << "sıfır" << "0";
-        QTest::newRow("yedi bin") << 7000 << 4 << "yedi bin " << "7000";
-        QTest::newRow("bin alone") << 1345 << 4 << " bin üç yüz kırk beş" << "1345";
-        QTest::newRow("empty thousands") << 345 << 4 << " bin üç yüz kırk beş" << "1345";
-        QTest::newRow("empty middle group") << 5000120 << 7 << "beş milyon  bin yüz yirmi " << "5001120";
+        QTest::newRow("345") << 345 << 3 << "üç yüz kırk beş";
+        QTest::newRow("zero") << 0 << 1 << "sıfır";
+        QTest::newRow("all four digits zero") << 0 << 4 << "sıfır";
+        QTest::newRow("yedi bin") << 7000 << 4 << "yedi bin";
+        QTest::newRow("bin alone") << 1345 << 4 << "bin üç yüz kırk beş";
+        QTest::newRow("0-led thousands") << 345 << 4 << "üç yüz kırk beş";
+        QTest::newRow("0-led, five digits") << 7 << 5 << "yedi";
+        QTest::newRow("ten thousand") << 10000 << 5 << "on bin";
+        QTest::newRow("hundred thousand") << 100000 << 6 << "yüz bin";
+        QTest::newRow("hundred and one thousand") << 101000 << 6 << "yüz bir bin";
+        QTest::newRow("empty hundreds inside") << 300015 << 6 << "üç yüz bin on beş";
+        QTest::newRow("0-led millions") << 45006 << 7 << "kırk beş bin altı";
+        QTest::newRow("bir milyon") << 1000000 << 7 << "bir milyon";
+        QTest::newRow("bir milyon bin") << 1001000 << 7 << "bir milyon bin";
+        QTest::newRow("empty thousands") << 5000120 << 7 << "beş milyon yüz yirmi";
+        QTest::newRow("0-led thousands and millions") << 120 << 8 << "yüz yirmi";
+        QTest::newRow("hundred million") << 100000000 << 9 << "yüz milyon";
+        QTest::newRow("700000001") << 700000001 << 9 << "yedi yüz milyon bir";
+        QTest::newRow("999999999") << 999999999 << 9
+                                   << "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz";
     }
-    void digitsOfPrintedWords()
+    void writingWordsReadTheDrawnNumber()
     {
         QFETCH(int, number);
         QFETCH(int, digits);
         QFETCH(QString, printed);
-        QFETCH(QString, answer);
         const SayilarSheet sheet = sheetOf(SayilarKind::Yazma, digits, 0, {{number}});
         QCOMPARE(sheet.text(1), printed);
-        QCOMPARE(sayilarAnswer(sheet, 1), answer);
+        QCOMPARE(sayilarAnswer(sheet, 1), QString::number(number));
     }
-
     void answersOfTheOtherKinds_data()
     {
         QTest::addColumn<int>("kind");
