@@ -243,7 +243,7 @@ OndalikCells OndalikSheet::cells(int rowNumber) const
         cells.line = decimalTexts(row).join(QStringLiteral("     "));
         break;
     case OndalikKind::Karsilastirma:
-        cells.line = decimalTexts(row).join(QStringLiteral(" ....... "));
+        cells.line = decimalTexts(row).join(OndalikCompareDots);
         break;
     }
     return cells;

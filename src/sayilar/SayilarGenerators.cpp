@@ -176,7 +176,7 @@ QString SayilarSheet::text(int problem) const
     case SayilarKind::Yazma:
         return turkishWords(p.numbers[0]);
     case SayilarKind::Karsilastirma:
-        return joined(p.numbers, QStringLiteral(" ..... "));
+        return joined(p.numbers, SayilarCompareDots);
     case SayilarKind::Siralama:
     case SayilarKind::TekCift:
         return joined(p.numbers, QStringLiteral(", "));

@@ -2,6 +2,8 @@
 
 #include "PageInk.h"
 
+#include <QHash>
+#include <QSet>
 #include <QtMath>
 
 namespace {
@@ -89,5 +91,33 @@ QStringList inkFaults(const Page& page)
             }
         }
     }
+    return faults;
+}
+
+QStringList answerRowFaults(const Page& key, const QVector<QVector<QPair<QString, QString>>>& columns)
+{
+    QHash<QString, QRectF> inkOf;
+    for (const Ink& i : pageInk(key))
+        if (i.kind == InkKind::Text)
+            inkOf[i.cell] |= i.box;
+    QStringList faults;
+    QSet<int> sizes;
+    for (const auto& column : columns)
+        for (int r = 0; r < column.size(); ++r) {
+            const auto& [answerName, problemName] = column[r];
+            if (!key.has(answerName) || !inkOf.contains(answerName))
+                continue;
+            sizes << key.cell(answerName).font.pixelSize;
+            const QRectF answer = inkOf[answerName], problem = inkOf[problemName];
+            const qreal below = r + 1 < column.size() && inkOf.contains(column[r + 1].second) ? inkOf[column[r + 1].second].top() : 1e9;
+            // The problem's line starts at its cell's top; above it lies the gap of the row before.
+            const qreal lineTop = layoutRect(key.cell(problemName)).top() + key.contentOrigin().y();
+            if (answer.top() < lineTop || answer.bottom() >= below)
+                faults << QStringLiteral("%1 leaves the rows of %2").arg(answerName, problemName);
+            else if (answer.top() > problem.bottom() && answer.top() - problem.bottom() > below - answer.bottom())
+                faults << QStringLiteral("%1 stands nearer the next problem than %2").arg(answerName, problemName);
+        }
+    if (sizes.size() > 1)
+        faults << QStringLiteral("answers in %1 sizes").arg(sizes.size());
     return faults;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 class Page;
 
@@ -11,3 +13,11 @@ class Page;
 // 6 px to a ribbon. Lines may meet lines, and frames frames: that is how
 // grids and brackets are drawn.
 QStringList inkFaults(const Page& page);
+
+// What is wrong with where a key's answer texts stand: not all in one size,
+// an answer whose ink rises above its problem's cell or reaches the next
+// problem of its column, or one in the gap under its problem that stands
+// nearer the next problem than its own. `columns` lists each column's
+// problems top to bottom as (answer cell, problem cell) names; answers the
+// key lacks are passed over.
+QStringList answerRowFaults(const Page& key, const QVector<QVector<QPair<QString, QString>>>& columns);

@@ -1,3 +1,4 @@
+#include "AnswerCells.h"
 #include "InkCheck.h"
 #include "PageGrid.h"
 #include "RandomSource.h"
@@ -119,7 +120,20 @@ Page written(const SayilarSheet& sheet, bool twoColumns)
     return page;
 }
 
+// Each column's (answer, problem) cell names, top to bottom.
+QVector<QVector<QPair<QString, QString>>> answerColumns()
+{
+    const PageGrid& grid = sayilarGrid();
+    QVector<QVector<QPair<QString, QString>>> columns(2);
+    for (int c = 1; c <= 2; ++c)
+        for (int k : grid.order().column(c))
+            columns[c - 1] << qMakePair(QStringLiteral("Cevap%1").arg(k), grid.name(k));
+    return columns;
 }
+
+}
+
+Q_DECLARE_METATYPE(SayilarKind)
 
 class TestSayilarKey : public QObject {
     Q_OBJECT
@@ -227,6 +241,79 @@ private slots:
         QCOMPARE(sayilarAnswer(sheetOf(SayilarKind(kind), 9, choice, {numbers}, place), 1), answer);
     }
 
+    // The answers of a key share one size, each on its problem's line or in
+    // the gap under it (over the ribbon, the last rows at their line's end),
+    // never lower than the size a teacher reads at a glance.
+    void answersShareOneSizeInTheirOwnRows_data()
+    {
+        QTest::addColumn<SayilarKind>("kind");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("twoColumns");
+        QTest::addColumn<int>("smallest");
+        QTest::newRow("reading 3, two columns") << SayilarKind::Okuma << 3 << true << 12;
+        QTest::newRow("reading 9, two columns") << SayilarKind::Okuma << 9 << true << 9;
+        QTest::newRow("reading 9, one column") << SayilarKind::Okuma << 9 << false << 11;
+        QTest::newRow("writing 4, two columns") << SayilarKind::Yazma << 4 << true << 11;
+        QTest::newRow("writing 6, two columns") << SayilarKind::Yazma << 6 << true << 11;
+        QTest::newRow("writing 9, wide") << SayilarKind::Yazma << 9 << false << 11;
+        QTest::newRow("ordering 2, one column") << SayilarKind::Siralama << 2 << false << 12;
+        QTest::newRow("ordering 4, two columns") << SayilarKind::Siralama << 4 << true << 9;
+        QTest::newRow("ordering 9, two columns") << SayilarKind::Siralama << 9 << true << 9;
+        QTest::newRow("rounding 2, two columns") << SayilarKind::Yuvarlama << 2 << true << 12;
+        QTest::newRow("rounding 9, two columns") << SayilarKind::Yuvarlama << 9 << true << 9;
+    }
+    void answersShareOneSizeInTheirOwnRows()
+    {
+        QFETCH(SayilarKind, kind);
+        QFETCH(int, digits);
+        QFETCH(bool, twoColumns);
+        QFETCH(int, smallest);
+        for (int seed = 1; seed <= 3; ++seed) {
+            RandomSource random;
+            random.seed(seed);
+            const SayilarSheet sheet = generateSayilar({kind, digits}, random);
+            const Page key = sayilarKey(written(sheet, twoColumns), sheet);
+            const QStringList faults = answerRowFaults(key, answerColumns());
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + faults.join("; ")));
+            QVERIFY(key.has(QStringLiteral("Cevap1")));
+            QVERIFY2(key.cell(QStringLiteral("Cevap1")).font.pixelSize >= smallest,
+                     qPrintable(QString::number(key.cell(QStringLiteral("Cevap1")).font.pixelSize)));
+        }
+    }
+
+    // A comparison sign stands in the dots' place between the two numbers,
+    // which keep where they stood: bold, as tall as the digits, level with them.
+    void signsStandAsTallAsTheDigits()
+    {
+        for (const int digits : {1, 4, 9})
+            for (int seed = 1; seed <= 2; ++seed) {
+                RandomSource random;
+                random.seed(seed);
+                const SayilarSheet sheet = generateSayilar({SayilarKind::Karsilastirma, digits}, random);
+                const Page page = written(sheet, true);
+                const Page key = sayilarKey(page, sheet);
+                for (int k = 1; k <= SayilarProblemCount; ++k) {
+                    const Cell& problem = page.cell(sayilarGrid().name(k));
+                    const QRectF sign = cellInk(key.cell(QStringLiteral("Cevap%1").arg(k)));
+                    const QRectF first = cellInk(key.cell(problem.name));
+                    const QRectF second = cellInk(key.cell(problem.name + QStringLiteral("Devam")));
+                    const QRectF printed = cellInk(problem);
+                    const QString at = QStringLiteral("%1 digits, seed %2, problem %3").arg(digits).arg(seed).arg(k);
+                    QVERIFY2(key.cell(QStringLiteral("Cevap%1").arg(k)).font.bold, qPrintable(at));
+                    QVERIFY2(std::abs(sign.top() - printed.top()) <= 1 && std::abs(sign.bottom() - printed.bottom()) <= 1,
+                             qPrintable(at + QStringLiteral(": %1..%2 against %3..%4").arg(sign.top()).arg(sign.bottom())
+                                                 .arg(printed.top()).arg(printed.bottom())));
+                    QVERIFY2(first.right() < sign.left() && sign.right() < second.left(), qPrintable(at));
+                    // Where the numbers stood, within the half pixel a cell's edge is rounded to.
+                    const QRectF whole = first.united(second), was = printed;
+                    QVERIFY2(std::abs(whole.left() - was.left()) <= 0.5 && std::abs(whole.right() - was.right()) <= 0.5
+                                 && std::abs(whole.top() - was.top()) <= 0.5 && std::abs(whole.bottom() - was.bottom()) <= 0.5,
+                             qPrintable(at));
+                }
+                QCOMPARE(inkFaults(key), QStringList());
+            }
+    }
+
     // Every kind and digit count over many seeds: each answer passes its
     // independent check, and the key page answers every printed problem,
     // clean on paper, in one and two columns.
@@ -269,9 +356,12 @@ private slots:
                                 QCOMPARE(key.cell(name).text.simplified(), sayilarAnswer(sheet, k));
                             }
                         }
-                        // The problems stay as printed.
-                        for (const Cell& c : page.cells())
-                            QCOMPARE(key.cell(c.name).text, c.text);
+                        // The problems stay as printed; a comparison's sign stands in the place of its dots.
+                        for (const Cell& c : page.cells()) {
+                            const QString devam = c.name + QStringLiteral("Devam");
+                            QCOMPARE(key.cell(c.name).text + (key.has(devam) ? SayilarCompareDots + key.cell(devam).text : QString()),
+                                     c.text);
+                        }
                         const QStringList faults = inkFaults(key);
                         QVERIFY2(faults.isEmpty(), qPrintable(at + (two ? ", two columns: " : ", one column: ") + faults.join("; ")));
                     }
