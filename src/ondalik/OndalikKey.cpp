@@ -236,9 +236,8 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
             break;
         }
     }
-    if (const std::optional<QVector<Cell>> cells = answersAlike(places, largest, SmallestFont))
-        for (const Cell& cell : *cells)
-            key.add(cell);
+    for (const Cell& cell : answersAlike(places, largest, SmallestFont))
+        key.add(cell);
     return key;
 }
 

@@ -136,9 +136,8 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
         }
     }
     const int largest = table.kind == SayilarKind::Okuma ? sayilarGrid().cell(key, 1).font.pixelSize : UnderLineFont;
-    if (const std::optional<QVector<Cell>> cells = answersAlike(places, largest, SmallestAnswerFont))
-        for (const Cell& cell : *cells)
-            key.add(cell);
+    for (const Cell& cell : answersAlike(places, largest, SmallestAnswerFont))
+        key.add(cell);
     return key;
 }
 

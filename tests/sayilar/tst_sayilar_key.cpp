@@ -241,6 +241,32 @@ private slots:
         QCOMPARE(sayilarAnswer(sheetOf(SayilarKind(kind), 9, choice, {numbers}, place), 1), answer);
     }
 
+    // The one size of a key is the largest at which every answer fits one of
+    // its places, tried in order; an answer that fits nowhere, even at the
+    // smallest size, still stands in its first place.
+    void answersTakeOneSize()
+    {
+        const auto upTo = [](int most, int left) -> AnswerPlace {
+            return [=](int size, bool anyway) -> std::optional<Cell> {
+                if (size > most && !anyway)
+                    return std::nullopt;
+                Cell cell = richTextCell(QStringLiteral("Cevap"), left, 0, 10, 10, QStringLiteral("1"));
+                cell.font.pixelSize = size;
+                return cell;
+            };
+        };
+        QVector<Cell> cells = answersAlike({{upTo(12, 0), upTo(14, 1)}, {upTo(16, 2)}}, 19, 8);
+        QCOMPARE(cells.size(), 2);
+        QCOMPARE(cells[0].font.pixelSize, 14);
+        QCOMPARE(cells[0].left, 1);
+        QCOMPARE(cells[1].font.pixelSize, 14);
+        cells = answersAlike({{upTo(12, 0)}, {upTo(4, 3), upTo(6, 5)}}, 19, 8);
+        QCOMPARE(cells.size(), 2);
+        QCOMPARE(cells[0].font.pixelSize, 8);
+        QCOMPARE(cells[1].font.pixelSize, 8);
+        QCOMPARE(cells[1].left, 3);
+    }
+
     // The answers of a key share one size, each on its problem's line or in
     // the gap under it (over the ribbon, the last rows at their line's end),
     // never lower than the size a teacher reads at a glance.

@@ -111,22 +111,26 @@ void signInDots(Page& key, const QString& problemName, const QString& dots, cons
     key.add(rest);
 }
 
-std::optional<QVector<Cell>> answersAlike(const QVector<QVector<AnswerPlace>>& places, int largest, int smallest)
+QVector<Cell> answersAlike(const QVector<QVector<AnswerPlace>>& places, int largest, int smallest)
 {
-    const auto cellsAt = [&](int size) -> std::optional<QVector<Cell>> {
+    const auto cellsAt = [&](int size, bool anyway) -> std::optional<QVector<Cell>> {
         QVector<Cell> cells;
         for (const QVector<AnswerPlace>& answer : places) {
             std::optional<Cell> cell;
             for (const AnswerPlace& place : answer)
-                if ((cell = place(size)))
+                if ((cell = place(size, false)))
                     break;
+            if (!cell && anyway)
+                cell = answer.first()(size, true);
             if (!cell)
                 return std::nullopt;
             cells << *cell;
         }
         return cells;
     };
-    return cellsAt(largestFitting(smallest, largest, [&](int size) { return cellsAt(size).has_value(); }));
+    const int size = largestFitting(smallest, largest, [&](int s) { return cellsAt(s, false).has_value(); });
+    // An answer with no room even at the smallest size is still printed, in its first place.
+    return *cellsAt(size, true);
 }
 
 QRectF cellInk(const Cell& cell, bool* clipped)
@@ -181,7 +185,7 @@ bool inkWithin(const Cell& cell, int left, int right, qreal top, qreal bottom)
 
 AnswerPlace inGap(const QString& name, const CellFont& font, const QString& text, int left, int right, InkBand band)
 {
-    return [=](int size) -> std::optional<Cell> {
+    return [=](int size, bool anyway) -> std::optional<Cell> {
         Cell cell = answerText(name, font, size, text, left, 0, right - left, 0);
         const QFontMetricsF fm = fontMetrics(cell.font);
         const QRectF ink = outline(cell.font, text);
@@ -190,7 +194,7 @@ AnswerPlace inGap(const QString& name, const CellFont& font, const QString& text
         cell.top = int(std::round(band.top + drop - fm.ascent() - ink.top()));
         cell.height = int(std::ceil(fm.lineSpacing())) + 1;
         hugText(cell, left);
-        if (!inkWithin(cell, left, right, band.top - InkClearance + 1, band.bottom))
+        if (!anyway && !inkWithin(cell, left, right, band.top - InkClearance + 1, band.bottom))
             return std::nullopt;
         return cell;
     };
@@ -211,17 +215,17 @@ CellFont faceFor(const CellFont& font, const QString& text)
 AnswerPlace onLine(const QString& name, const Cell& problem, const QString& text, int left, int right)
 {
     const CellFont face = faceFor(problem.font, text);
-    return [=](int size) -> std::optional<Cell> {
-        if (size > problem.font.pixelSize)
+    return [=](int size, bool anyway) -> std::optional<Cell> {
+        if (size > problem.font.pixelSize && !anyway)
             return std::nullopt;
         Cell cell = answerText(name, face, size, text, left, problem.top, right - left, problem.height);
         keepBaseline(cell, problem.font);
-        if (textAdvance(cell.font, text) > right - left - 2)
+        if (textAdvance(cell.font, text) > right - left - 2 && !anyway)
             return std::nullopt;
         hugText(cell, left);
         bool clipped = false;
         const QRectF ink = cellInk(cell, &clipped);
-        if (clipped || ink.right() > right - InkClearance)
+        if ((clipped || ink.right() > right - InkClearance) && !anyway)
             return std::nullopt;
         return cell;
     };
@@ -231,18 +235,18 @@ AnswerPlace inBlock(const QString& name, const Cell& problem, const QString& tex
                     int maxLines)
 {
     const AnswerPlace alone = onLine(name, problem, text, left, right);
-    return [=](int size) -> std::optional<Cell> {
-        if (std::optional<Cell> one = alone(size))
+    return [=](int size, bool anyway) -> std::optional<Cell> {
+        if (std::optional<Cell> one = alone(size, false))
             return one;
         Cell cell = answerText(name, problem.font, size, text, left, top, right - left, int(bottom - InkClearance) - top);
         cell.middle = true;
         // Bold glyphs reach a little past their advance.
         const std::optional<QStringList> lines = wrapped(cell.font, text, cell.width - 2 - InkClearance, maxLines);
         if (!lines || lines->size() * fontMetrics(cell.font).lineSpacing() > cell.height)
-            return std::nullopt;
+            return anyway ? alone(size, true) : std::nullopt;
         cell.text = lines->join(QLatin1Char('\n'));
         hugText(cell, left);
-        if (!inkWithin(cell, left, right, top - InkClearance, bottom))
+        if (!anyway && !inkWithin(cell, left, right, top - InkClearance, bottom))
             return std::nullopt;
         return cell;
     };

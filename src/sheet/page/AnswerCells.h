@@ -17,14 +17,14 @@
 void signInDots(Page& key, const QString& problemName, const QString& dots, const QString& answerName, const QString& sign);
 
 // Where one answer may stand: its cell at a pixel size, or nothing when it
-// does not fit there at that size.
-using AnswerPlace = std::function<std::optional<Cell>(int size)>;
+// does not fit there at that size (unless asked for it `anyway`).
+using AnswerPlace = std::function<std::optional<Cell>(int size, bool anyway)>;
 
 // One size for all the answers of a key: the largest from `largest` down to
 // `smallest` at which every answer fits one of its places (tried in order),
-// and their cells at that size. Nothing when some answer fits nowhere even
-// at `smallest`.
-std::optional<QVector<Cell>> answersAlike(const QVector<QVector<AnswerPlace>>& places, int largest, int smallest);
+// and their cells at that size. An answer that fits nowhere even at
+// `smallest` stands in its first place all the same.
+QVector<Cell> answersAlike(const QVector<QVector<AnswerPlace>>& places, int largest, int smallest);
 
 // The ink a cell prints, in content pixels; empty for none. `clipped` tells
 // whether its cell cuts any of it off.
