@@ -195,6 +195,7 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
     Page key = answerKeyPage(sheet);
     const PageGrid& grid = ondalikGrid();
     QVector<QVector<AnswerPlace>> places;
+    const QVector<Ink> sheetInk = pageInk(sheet);
     int largest = 0;
     for (int k = 1; k <= grid.slotCount() && k <= table.rows.size(); ++k) {
         const Cell line = grid.cell(key, k, int(OndalikRole::Line));
@@ -212,7 +213,7 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
             break;
         case OndalikKind::Okuma: {
             // Beside the number, down into the gap under it when the words take two lines.
-            const InkBand band = inkBandUnder(sheet, line, line.left, right);
+            const InkBand band = inkBandUnder(sheetInk, sheet, line, line.left, right);
             places << QVector<AnswerPlace>{
                 inBlock(answerName(k), line, answer, endOfText(line) + BesideGap, right, line.top, band.bottom, BesideLines)};
             break;
@@ -226,7 +227,7 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
             break;
         case OndalikKind::Siralama: {
             // In the gap under its own row; over the ribbon, if that gap is too low, at the line's end.
-            const InkBand band = inkBandUnder(sheet, line, line.left, right);
+            const InkBand band = inkBandUnder(sheetInk, sheet, line, line.left, right);
             places << QVector<AnswerPlace>{inGap(answerName(k), line.font, answer, line.left, right, band),
                                            onLine(answerName(k), line, answer, endOfText(line) + BesideGap, right)};
             break;

@@ -87,6 +87,7 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
     Page key = answerKeyPage(sheet);
     const PageGrid& grid = sayilarGrid();
     QVector<QVector<AnswerPlace>> places;
+    const QVector<Ink> sheetInk = pageInk(sheet);
     for (int k = 1; k <= grid.slotCount() && k <= table.problems.size(); ++k) {
         const Cell problem = grid.cell(key, k);
         if (!problem.printed() || problem.text.isEmpty())
@@ -102,7 +103,7 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
             break;
         case SayilarKind::Okuma: {
             // The words beside the number, down into the gap under it when they take more lines.
-            const InkBand band = inkBandUnder(sheet, problem, problem.left, right);
+            const InkBand band = inkBandUnder(sheetInk, sheet, problem, problem.left, right);
             places << QVector<AnswerPlace>{inBlock(name, problem, answer, besideLeft, right, problem.top, band.bottom, BesideLines)};
             break;
         }
@@ -128,7 +129,7 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
         }
         default: {
             // In the gap under the problem; where the gap is too low (over the ribbon), at the line's end.
-            const InkBand band = inkBandUnder(sheet, problem, problem.left, right);
+            const InkBand band = inkBandUnder(sheetInk, sheet, problem, problem.left, right);
             places << QVector<AnswerPlace>{inGap(name, font, answer, problem.left, right, band),
                                            onLine(name, problem, answer, besideLeft, right)};
             break;

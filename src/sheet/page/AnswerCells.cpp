@@ -148,17 +148,17 @@ QRectF cellInk(const Cell& cell, bool* clipped)
     return box.translated(-QPointF(alone.contentOrigin()));
 }
 
-InkBand inkBandUnder(const Page& page, const Cell& cell, int left, int right)
+InkBand inkBandUnder(const QVector<Ink>& ink, const Page& page, const Cell& cell, int left, int right)
 {
     const QPointF origin = page.contentOrigin();
     InkBand band{qreal(cell.top), qreal(page.marginRect().height())};
-    for (const Ink& ink : pageInk(page))
-        if (ink.cell == cell.name)
-            band.top = std::max(band.top, ink.box.bottom() - origin.y());
-    for (const Ink& ink : pageInk(page)) {
-        const QRectF box = ink.box.translated(-origin);
-        if (ink.cell != cell.name && box.top() >= band.top && box.right() > left && box.left() < right)
-            band.bottom = std::min(band.bottom, box.top() - (ink.kind == InkKind::Picture ? RibbonRoom - InkClearance : 0));
+    for (const Ink& i : ink)
+        if (i.cell == cell.name)
+            band.top = std::max(band.top, i.box.bottom() - origin.y());
+    for (const Ink& i : ink) {
+        const QRectF box = i.box.translated(-origin);
+        if (i.cell != cell.name && box.top() >= band.top && box.right() > left && box.left() < right)
+            band.bottom = std::min(band.bottom, box.top() - (i.kind == InkKind::Picture ? RibbonRoom - InkClearance : 0));
     }
     return band;
 }

@@ -2,6 +2,7 @@
 
 #include "Fraction.h"
 #include "Page.h"
+#include "PageInk.h"
 
 #include <QRect>
 #include <QRectF>
@@ -30,14 +31,15 @@ QVector<Cell> answersAlike(const QVector<QVector<AnswerPlace>>& places, int larg
 // whether its cell cuts any of it off.
 QRectF cellInk(const Cell& cell, bool* clipped = nullptr);
 
-// The ink-free band under the ink of `cell` on `page`, across `left` to
-// `right`: from its lowest ink down to the highest ink below it there (the
-// next problem, a ribbon), in content pixels.
+// The ink-free band under the ink of `cell` on `page` (whose `ink` is
+// given, measured once for a whole key), across `left` to `right`: from its
+// lowest ink down to the highest ink below it there (the next problem, a
+// ribbon), in content pixels.
 struct InkBand {
     qreal top = 0;
     qreal bottom = 0;
 };
-InkBand inkBandUnder(const Page& page, const Cell& cell, int left, int right);
+InkBand inkBandUnder(const QVector<Ink>& ink, const Page& page, const Cell& cell, int left, int right);
 
 // An answer of one line in `font` at a size, its ink starting just under
 // `band.top` and ending clear of `band.bottom`, from `left` up to `right`.
