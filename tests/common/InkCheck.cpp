@@ -121,3 +121,40 @@ QStringList answerRowFaults(const Page& key, const QVector<QVector<QPair<QString
         faults << QStringLiteral("answers in %1 sizes").arg(sizes.size());
     return faults;
 }
+
+namespace {
+
+QRectF inkOfCell(const Cell& cell)
+{
+    Page alone;
+    alone.add(cell);
+    QRectF box;
+    for (const Ink& i : pageInk(alone))
+        box |= i.box;
+    return box.translated(-QPointF(alone.contentOrigin()));
+}
+
+}
+
+QStringList signFaults(const Page& key, const Cell& printed, const QString& answerName, qreal slack)
+{
+    const Cell& answer = key.cell(answerName);
+    const QRectF sign = inkOfCell(answer), first = inkOfCell(key.cell(printed.name));
+    const QRectF second = inkOfCell(key.cell(printed.name + QStringLiteral("Devam")));
+    Cell digits = printed;
+    digits.text.remove(QLatin1Char(','));
+    const QRectF level = inkOfCell(digits), was = inkOfCell(printed), now = first.united(second);
+    QStringList faults;
+    if (!answer.font.bold)
+        faults << answerName + QStringLiteral(" not bold");
+    if (std::abs(sign.top() - level.top()) > slack || std::abs(sign.bottom() - level.bottom()) > slack)
+        faults << QStringLiteral("%1 at %2..%3, the digits at %4..%5").arg(answerName).arg(sign.top()).arg(sign.bottom())
+                      .arg(level.top()).arg(level.bottom());
+    if (!(first.right() < sign.left() && sign.right() < second.left()))
+        faults << answerName + QStringLiteral(" not between the numbers");
+    // Within the half pixel a cell's edge is rounded to.
+    if (std::abs(now.left() - was.left()) > 0.5 || std::abs(now.right() - was.right()) > 0.5 || std::abs(now.top() - was.top()) > 0.5
+        || std::abs(now.bottom() - was.bottom()) > 0.5)
+        faults << printed.name + QStringLiteral(" moved");
+    return faults;
+}

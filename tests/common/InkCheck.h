@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
+struct Cell;
 class Page;
 
 // What a reader would see as wrong on a printed page, one line a fault:
@@ -21,3 +22,9 @@ QStringList inkFaults(const Page& page);
 // problems top to bottom as (answer cell, problem cell) names; answers the
 // key lacks are passed over.
 QStringList answerRowFaults(const Page& key, const QVector<QVector<QPair<QString, QString>>>& columns);
+
+// What is wrong with a comparison the key answers in its line: a sign not
+// bold, not level with the digits of the problem as `printed` on the sheet
+// (its ink top to bottom, within `slack` px, commas left out), not between
+// the first number and the second ("<problem>Devam"), or numbers that moved.
+QStringList signFaults(const Page& key, const Cell& printed, const QString& answerName, qreal slack);

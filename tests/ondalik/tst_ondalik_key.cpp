@@ -351,25 +351,8 @@ private slots:
                 const Page key = ondalikKey(page, sheet);
                 for (int k = 1; k <= OndalikRowCount; ++k) {
                     const Cell& line = page.cell(ondalikGrid().name(k, int(OndalikRole::Line)));
-                    const QRectF sign = cellInk(key.cell(QStringLiteral("Cevap%1").arg(k)));
-                    const QRectF first = cellInk(key.cell(line.name));
-                    const QRectF second = cellInk(key.cell(line.name + QStringLiteral("Devam")));
-                    // The digits' ink, without the tails of the commas.
-                    Cell digits = line;
-                    digits.text = QString(line.text).remove(QLatin1Char(','));
-                    const QRectF digitsInk = cellInk(digits);
-                    const qreal digitsTop = digitsInk.top(), baseline = digitsInk.bottom();
-                    const QString at = QStringLiteral("%1 places, seed %2, row %3").arg(places).arg(seed).arg(k);
-                    QVERIFY2(key.cell(QStringLiteral("Cevap%1").arg(k)).font.bold, qPrintable(at));
-                    QVERIFY2(std::abs(sign.top() - digitsTop) <= 1.5 && std::abs(sign.bottom() - baseline) <= 1.5,
-                             qPrintable(at + QStringLiteral(": %1..%2 against %3..%4").arg(sign.top()).arg(sign.bottom())
-                                                 .arg(digitsTop).arg(baseline)));
-                    QVERIFY2(first.right() < sign.left() && sign.right() < second.left(), qPrintable(at));
-                    // Where the numbers stood, within the half pixel a cell's edge is rounded to.
-                    const QRectF whole = first.united(second), was = cellInk(line);
-                    QVERIFY2(std::abs(whole.left() - was.left()) <= 0.5 && std::abs(whole.right() - was.right()) <= 0.5
-                                 && std::abs(whole.top() - was.top()) <= 0.5 && std::abs(whole.bottom() - was.bottom()) <= 0.5,
-                             qPrintable(at));
+                    const QStringList faults = signFaults(key, line, QStringLiteral("Cevap%1").arg(k), 1.5);
+                    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 places, seed %2: ").arg(places).arg(seed) + faults.join("; ")));
                 }
                 QCOMPARE(inkFaults(key), QStringList());
             }

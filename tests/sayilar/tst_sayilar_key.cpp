@@ -319,22 +319,8 @@ private slots:
                 const Page page = written(sheet, true);
                 const Page key = sayilarKey(page, sheet);
                 for (int k = 1; k <= SayilarProblemCount; ++k) {
-                    const Cell& problem = page.cell(sayilarGrid().name(k));
-                    const QRectF sign = cellInk(key.cell(QStringLiteral("Cevap%1").arg(k)));
-                    const QRectF first = cellInk(key.cell(problem.name));
-                    const QRectF second = cellInk(key.cell(problem.name + QStringLiteral("Devam")));
-                    const QRectF printed = cellInk(problem);
-                    const QString at = QStringLiteral("%1 digits, seed %2, problem %3").arg(digits).arg(seed).arg(k);
-                    QVERIFY2(key.cell(QStringLiteral("Cevap%1").arg(k)).font.bold, qPrintable(at));
-                    QVERIFY2(std::abs(sign.top() - printed.top()) <= 1 && std::abs(sign.bottom() - printed.bottom()) <= 1,
-                             qPrintable(at + QStringLiteral(": %1..%2 against %3..%4").arg(sign.top()).arg(sign.bottom())
-                                                 .arg(printed.top()).arg(printed.bottom())));
-                    QVERIFY2(first.right() < sign.left() && sign.right() < second.left(), qPrintable(at));
-                    // Where the numbers stood, within the half pixel a cell's edge is rounded to.
-                    const QRectF whole = first.united(second), was = printed;
-                    QVERIFY2(std::abs(whole.left() - was.left()) <= 0.5 && std::abs(whole.right() - was.right()) <= 0.5
-                                 && std::abs(whole.top() - was.top()) <= 0.5 && std::abs(whole.bottom() - was.bottom()) <= 0.5,
-                             qPrintable(at));
+                    const QStringList faults = signFaults(key, page.cell(sayilarGrid().name(k)), QStringLiteral("Cevap%1").arg(k), 1);
+                    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 digits, seed %2: ").arg(digits).arg(seed) + faults.join("; ")));
                 }
                 QCOMPARE(inkFaults(key), QStringList());
             }
