@@ -196,11 +196,11 @@ QString OndalikSheet::instruction() const
     case OndalikKind::Okuma:
         return QStringLiteral("Aşağıdaki Ondalık Sayıların Okunuşunu Yazınız");
     case OndalikKind::CevirmeKolay:
-        return QStringLiteral("Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çevriniz.");
+        return QStringLiteral("Aşağıdaki Ondalık Kesirleri Ondalık Sayıya Çeviriniz.");
     case OndalikKind::CevirmeZor:
-        return QStringLiteral("Aşağıdaki Kesirleri Ondalık Sayıya Çevriniz.");
+        return QStringLiteral("Aşağıdaki Kesirleri Ondalık Sayıya Çeviriniz.");
     case OndalikKind::KesreCevirme:
-        return QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çevriniz.");
+        return QStringLiteral("Aşağıdaki Ondalık Sayıları Kesre Çeviriniz.");
     case OndalikKind::Siralama:
         return order == 1 ? QStringLiteral("Ondalık Sayıları Büyükten Küçüğe Doğru Sıralayınız.")
                           : QStringLiteral("Ondalık Sayıları Küçükten Büyüğe Doğru Sıralayınız.");
@@ -243,7 +243,7 @@ OndalikCells OndalikSheet::cells(int rowNumber) const
         cells.line = decimalTexts(row).join(QStringLiteral("     "));
         break;
     case OndalikKind::Karsilastirma:
-        cells.line = decimalTexts(row).join(QStringLiteral(" ....... "));
+        cells.line = decimalTexts(row).join(OndalikCompareDots);
         break;
     }
     return cells;

@@ -60,6 +60,8 @@ struct OndalikCells {
 };
 
 inline constexpr int OndalikRowCount = 26;
+// Between the two decimals of a comparison, where the pupil writes the sign.
+inline const QString OndalikCompareDots = QStringLiteral(" ....... ");
 
 struct OndalikSheet {
     OndalikKind kind = OndalikKind::Toplama;

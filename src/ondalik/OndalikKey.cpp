@@ -73,12 +73,7 @@ QStringList decimalTexts(const OndalikRow& row)
 // Answer geometry, from the cells of the row it answers.
 constexpr int AfterGap = 6;
 constexpr int BesideGap = 10;
-constexpr int BesideRise = 10;
-constexpr int BesideHeight = 44;
-constexpr int UnderDrop = 26;
-constexpr int AboveRise = 23;
-// Rows stand 60 px apart or more: room over each for a sign of full size.
-constexpr int SignRoom = 24;
+constexpr int BesideLines = 2;
 constexpr int SmallestFont = 9;
 
 int endOfText(const Cell& cell) { return cell.left + textWidth(cell.font, cell.text); }
@@ -199,35 +194,28 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
 {
     Page key = answerKeyPage(sheet);
     const PageGrid& grid = ondalikGrid();
+    QVector<QVector<AnswerPlace>> places;
+    const QVector<Ink> sheetInk = pageInk(sheet);
+    int largest = 0;
     for (int k = 1; k <= grid.slotCount() && k <= table.rows.size(); ++k) {
         const Cell line = grid.cell(key, k, int(OndalikRole::Line));
         if (!line.printed())
             continue;
         const int right = line.left + line.width;
         const QString answer = ondalikAnswer(table, k);
+        largest = line.font.pixelSize;
         switch (table.kind) {
         case OndalikKind::Toplama:
         case OndalikKind::Cikarma:
         case OndalikKind::Carpma:
-        case OndalikKind::Bolme: {
-            const int left = endOfText(line) + AfterGap;
-            Cell result = answerCell(answerName(k), line, left, line.top, right - left, line.height, answer);
-            fitAnswerText(result, line.font.pixelSize, SmallestFont, 1);
-            key.add(result);
+        case OndalikKind::Bolme:
+            places << QVector<AnswerPlace>{onLine(answerName(k), line, answer, endOfText(line) + AfterGap, right)};
             break;
-        }
         case OndalikKind::Okuma: {
-            const int left = endOfText(line) + BesideGap;
-            Cell words = answerCell(answerName(k), line, left, line.top - BesideRise, right - left, BesideHeight, answer);
-            words.middle = true;
-            fitAnswerText(words, line.font.pixelSize, SmallestFont, 2);
-            // Centred in a cell a little wider than the words: the face's y reaches left of its start.
-            qreal widest = 0;
-            for (const QString& l : words.text.split(QLatin1Char('\n')))
-                widest = std::max(widest, textAdvance(words.font, l));
-            words.width = std::min(words.width, int(std::ceil(widest)) + 4);
-            words.align = CellAlign::Centre;
-            key.add(words);
+            // Beside the number, down into the gap under it when the words take two lines.
+            const InkBand band = inkBandUnder(sheetInk, sheet, line, line.left, right);
+            places << QVector<AnswerPlace>{
+                inBlock(answerName(k), line, answer, endOfText(line) + BesideGap, right, line.top, band.bottom, BesideLines)};
             break;
         }
         case OndalikKind::CevirmeKolay:
@@ -238,26 +226,19 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
             addFraction(key, k, line, decimalAsFraction(table.rows[k - 1].decimals[0]));
             break;
         case OndalikKind::Siralama: {
-            // The last row has the ribbon under it: its answer goes over it, under the row before's.
-            const bool last = grid.slot(k).place.row == grid.order().rows();
-            const int top = last ? line.top - AboveRise : line.top + UnderDrop;
-            Cell sorted = answerCell(answerName(k), line, line.left, top, line.width, line.height, answer);
-            fitAnswerText(sorted, line.font.pixelSize, SmallestFont, 1);
-            key.add(sorted);
+            // In the gap under its own row; over the ribbon, if that gap is too low, at the line's end.
+            const InkBand band = inkBandUnder(sheetInk, sheet, line, line.left, right);
+            places << QVector<AnswerPlace>{inGap(answerName(k), line.font, answer, line.left, right, band),
+                                           onLine(answerName(k), line, answer, endOfText(line) + BesideGap, right)};
             break;
         }
-        case OndalikKind::Karsilastirma: {
-            const QString first = table.rows[k - 1].decimals[0].text() + QLatin1Char(' ');
-            const qreal centre = line.left + textAdvance(line.font, first) + textAdvance(line.font, QStringLiteral(".......")) / 2;
-            const QFontMetricsF fm(qfontFor(line.font));
-            // The face draws its signs small: half as large again, they read like the digits.
-            CellFont signFont = line.font;
-            signFont.pixelSize = line.font.pixelSize * 3 / 2;
-            key.add(signOver(answerName(k), signFont, answer, centre, line.top - SignRoom, line.top + fm.ascent() - fm.capHeight()));
+        case OndalikKind::Karsilastirma:
+            signInDots(key, line.name, OndalikCompareDots, answerName(k), answer);
             break;
-        }
         }
     }
+    for (const Cell& cell : answersAlike(places, largest, SmallestFont))
+        key.add(cell);
     return key;
 }
 

@@ -27,7 +27,8 @@ QString ondalikAnswer(const OndalikSheet& sheet, int row);
 // The key of a decimals sheet: each printed row's answer in the answer look
 // where the pupil writes it: after "=", beside the number to read or to turn
 // into a fraction (the fraction stacked like the sheet's), right of a
-// fraction, under a row to sort, over the dots of a comparison. Answer cells
+// fraction, under a row to sort, over the dots of a comparison; the answer
+// texts of a key all in one size. Answer cells
 // are "Cevap<k>" for exercise k, and "Cevap<k>Tam", "Cevap<k>Pay",
 // "Cevap<k>Payda" for the parts of a fraction.
 Page ondalikKey(const Page& sheet, const OndalikSheet& table);

@@ -121,8 +121,8 @@ SayilarProblem drawRounding(int digits, RandomSource& random)
 
 QString roundingLabel(int place)
 {
-    static const std::array<const char*, 8> labels{"(onlar)",     "(yüzler)",    "(binler)",       "(onbinler)",
-                                                   "(yüzbinler)", "(milyonlar)", "(onmilyonlar)", "(yüzmilyonlar)"};
+    static const std::array<const char*, 8> labels{"(onlar)",      "(yüzler)",    "(binler)",        "(on binler)",
+                                                   "(yüz binler)", "(milyonlar)", "(on milyonlar)", "(yüz milyonlar)"};
     return QString::fromUtf8(labels[place - 1]);
 }
 
@@ -174,9 +174,9 @@ QString SayilarSheet::text(int problem) const
     case SayilarKind::Okuma:
         return QString::number(p.numbers[0]);
     case SayilarKind::Yazma:
-        return turkishNumberWords(p.numbers[0], wordGroupCount(digits));
+        return turkishWords(p.numbers[0]);
     case SayilarKind::Karsilastirma:
-        return joined(p.numbers, QStringLiteral(" ..... "));
+        return joined(p.numbers, SayilarCompareDots);
     case SayilarKind::Siralama:
     case SayilarKind::TekCift:
         return joined(p.numbers, QStringLiteral(", "));

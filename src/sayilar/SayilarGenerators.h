@@ -32,6 +32,8 @@ struct SayilarProblem {
 };
 
 inline constexpr int SayilarProblemCount = 48;
+// Between the two numbers of a comparison, where the pupil writes the sign.
+inline const QString SayilarCompareDots = QStringLiteral(" ..... ");
 inline constexpr int SayilarColumnLength = 24;
 
 struct SayilarSheet {

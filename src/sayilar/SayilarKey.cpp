@@ -18,17 +18,8 @@ constexpr int ContentRight = 718;
 // Left of the column rule in two columns.
 constexpr int LeftColumnRight = 360;
 constexpr int NumberGap = 10;
-// The answer line sits in the gap under its problem: below the tails of its
-// commas and above the next problem's tallest letters.
-constexpr int UnderLineDrop = 22;
-constexpr int UnderLineHeight = 22;
+// Answers under their problems stay a little smaller than the problems.
 constexpr int UnderLineFont = 16;
-// The words of a number fill the band beside it, up to the bands of its
-// neighbours; the band sits high so the last row keeps clear of the ribbon.
-constexpr int BesideRise = 10;
-constexpr int BesideDrop = 27;
-// The first row's band stops short of the underlined title.
-constexpr int FirstRowRise = 3;
 constexpr int BesideLines = 3;
 constexpr int SmallestAnswerFont = 8;
 // A number to mark is underlined this far below its text's lowest ink.
@@ -48,24 +39,6 @@ int columnRight(const Page& key, const GridSlot& slot)
     return slot.place.column == 1 && key.cell(SayilarRuleCell).printed() ? LeftColumnRight : ContentRight;
 }
 
-Cell answerCell(int problem, int left, int top, int width, int height, const CellFont& font, const QString& text)
-{
-    return ::answerCell(QStringLiteral("Cevap%1").arg(problem), {left, top, width, height}, font, text);
-}
-
-}
-
-int writtenNumberValue(int number, int groupCount)
-{
-    int value = 0;
-    for (int g = groupCount; g >= 1; --g) {
-        int weight = 1;
-        for (int i = 1; i < g; ++i)
-            weight *= 1000;
-        const int group = number / weight % 1000;
-        value += (group == 0 && g >= 2 ? 1 : group) * weight;
-    }
-    return value;
 }
 
 qint64 roundedNumber(qint64 number, int place)
@@ -83,7 +56,7 @@ QString sayilarAnswer(const SayilarSheet& sheet, int problem)
     case SayilarKind::Okuma:
         return turkishWords(p.numbers[0]);
     case SayilarKind::Yazma:
-        return QString::number(writtenNumberValue(p.numbers[0], wordGroupCount(sheet.digits)));
+        return QString::number(p.numbers[0]);
     case SayilarKind::Karsilastirma:
         return relationSign(p.numbers[0], p.numbers[1]);
     case SayilarKind::Siralama: {
@@ -113,39 +86,27 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
 {
     Page key = answerKeyPage(sheet);
     const PageGrid& grid = sayilarGrid();
+    QVector<QVector<AnswerPlace>> places;
+    const QVector<Ink> sheetInk = pageInk(sheet);
     for (int k = 1; k <= grid.slotCount() && k <= table.problems.size(); ++k) {
         const Cell problem = grid.cell(key, k);
         if (!problem.printed() || problem.text.isEmpty())
             continue;
         const int right = columnRight(key, grid.slot(k));
-        const int row = grid.slot(k).place.row;
+        const QString name = QStringLiteral("Cevap%1").arg(k);
         const QString answer = sayilarAnswer(table, k);
         const CellFont& font = problem.font;
         const int besideLeft = problem.left + int(std::ceil(textAdvance(font, problem.text))) + NumberGap;
-        // Words on one line stand on the problem's own line.
-        const auto addBeside = [&](int rise, int lines) {
-            Cell beside = answerCell(k, besideLeft, problem.top - rise, right - besideLeft, rise + BesideDrop, font, answer);
-            beside.middle = true;
-            if (fitAnswerText(beside, font.pixelSize, SmallestAnswerFont, lines) && !beside.text.contains(QLatin1Char('\n'))) {
-                beside.top = problem.top;
-                beside.height = problem.height;
-                beside.middle = false;
-            }
-            key.add(beside);
-        };
         switch (table.kind) {
-        case SayilarKind::Karsilastirma: {
-            const QString first = QString::number(table.problems[k - 1].numbers[0]) + QLatin1Char(' ');
-            const qreal centre = problem.left + textAdvance(font, first) + textAdvance(font, QStringLiteral(".....")) / 2;
-            const QFontMetricsF fm = fontMetrics(font);
-            const qreal problemInkTop = problem.top + fm.ascent() - fm.capHeight();
-            const qreal ceiling = row == 1 ? key.cell(SayilarTitleCell).top + key.cell(SayilarTitleCell).height : problem.top - BesideRise;
-            key.add(signOver(QStringLiteral("Cevap%1").arg(k), font, answer, centre, ceiling, problemInkTop));
+        case SayilarKind::Karsilastirma:
+            signInDots(key, problem.name, SayilarCompareDots, name, answer);
+            break;
+        case SayilarKind::Okuma: {
+            // The words beside the number, down into the gap under it when they take more lines.
+            const InkBand band = inkBandUnder(sheetInk, sheet, problem, problem.left, right);
+            places << QVector<AnswerPlace>{inBlock(name, problem, answer, besideLeft, right, problem.top, band.bottom, BesideLines)};
             break;
         }
-        case SayilarKind::Okuma:
-            addBeside(row == 1 ? FirstRowRise : BesideRise, BesideLines);
-            break;
         case SayilarKind::TekCift: {
             // The numbers to mark are underlined, under the tails of the commas.
             const QFontMetricsF fm = fontMetrics(font);
@@ -166,18 +127,18 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
             }
             break;
         }
-        default:
-            // The last row has the ribbon under it: its answer stands beside it.
-            if (row == SayilarColumnLength) {
-                addBeside(1, BesideLines);
-            } else {
-                Cell line = answerCell(k, problem.left, problem.top + UnderLineDrop, right - problem.left, UnderLineHeight, font, answer);
-                fitAnswerText(line, UnderLineFont, SmallestAnswerFont, 1);
-                key.add(line);
-            }
+        default: {
+            // In the gap under the problem; where the gap is too low (over the ribbon), at the line's end.
+            const InkBand band = inkBandUnder(sheetInk, sheet, problem, problem.left, right);
+            places << QVector<AnswerPlace>{inGap(name, font, answer, problem.left, right, band),
+                                           onLine(name, problem, answer, besideLeft, right)};
             break;
         }
+        }
     }
+    const int largest = table.kind == SayilarKind::Okuma ? sayilarGrid().cell(key, 1).font.pixelSize : UnderLineFont;
+    for (const Cell& cell : answersAlike(places, largest, SmallestAnswerFont))
+        key.add(cell);
     return key;
 }
 

@@ -10,10 +10,6 @@
 #include <QStringList>
 #include <QVector>
 
-// The number the writing sheet's words read: a group word said alone
-// (" bin ", " milyon ") stands for one of that group.
-int writtenNumberValue(int number, int groupCount);
-
 // The number rounded to the place (1 tens, 2 hundreds, ...), half up.
 qint64 roundedNumber(qint64 number, int place);
 
@@ -24,10 +20,11 @@ QString sayilarAnswer(const SayilarSheet& sheet, int problem);
 
 // The key of a number sheet: every printed problem's answer, in the answer
 // look, where the pupil writes it: the sign over the dots of a comparison,
-// the words right of a number to read, the numbers to mark underlined
-// ("Cevap<k>Isaret<n>"), every other answer on the line under its problem
-// (beside it on a column's last line, over the ribbon). Answer texts are
-// named "Cevap<k>" for problem k.
+// the words right of a number to read (down into the gap under it when they
+// take more lines), the numbers to mark underlined ("Cevap<k>Isaret<n>"),
+// every other answer in the gap under its problem (at the line's end where
+// that gap is too low, over the ribbon). All answer texts of a key share one
+// size; they are named "Cevap<k>" for problem k.
 Page sayilarKey(const Page& sheet, const SayilarSheet& table);
 
 // The kinds as the window's combo lists them.

@@ -2,6 +2,8 @@
 
 #include "PageInk.h"
 
+#include <QHash>
+#include <QSet>
 #include <QtMath>
 
 namespace {
@@ -94,5 +96,70 @@ QStringList inkFaults(const Page& page)
             }
         }
     }
+    return faults;
+}
+
+QStringList answerRowFaults(const Page& key, const QVector<QVector<QPair<QString, QString>>>& columns)
+{
+    QHash<QString, QRectF> inkOf;
+    for (const Ink& i : pageInk(key))
+        if (i.kind == InkKind::Text)
+            inkOf[i.cell] |= i.box;
+    QStringList faults;
+    QSet<int> sizes;
+    for (const auto& column : columns)
+        for (int r = 0; r < column.size(); ++r) {
+            const auto& [answerName, problemName] = column[r];
+            if (!key.has(answerName) || !inkOf.contains(answerName))
+                continue;
+            sizes << key.cell(answerName).font.pixelSize;
+            const QRectF answer = inkOf[answerName], problem = inkOf[problemName];
+            const qreal below = r + 1 < column.size() && inkOf.contains(column[r + 1].second) ? inkOf[column[r + 1].second].top() : 1e9;
+            // The problem's line starts at its cell's top; above it lies the gap of the row before.
+            const qreal lineTop = layoutRect(key.cell(problemName)).top() + key.contentOrigin().y();
+            if (answer.top() < lineTop || answer.bottom() >= below)
+                faults << QStringLiteral("%1 leaves the rows of %2").arg(answerName, problemName);
+            else if (answer.top() > problem.bottom() && answer.top() - problem.bottom() > below - answer.bottom())
+                faults << QStringLiteral("%1 stands nearer the next problem than %2").arg(answerName, problemName);
+        }
+    if (sizes.size() > 1)
+        faults << QStringLiteral("answers in %1 sizes").arg(sizes.size());
+    return faults;
+}
+
+namespace {
+
+QRectF inkOfCell(const Cell& cell)
+{
+    Page alone;
+    alone.add(cell);
+    QRectF box;
+    for (const Ink& i : pageInk(alone))
+        box |= i.box;
+    return box.translated(-QPointF(alone.contentOrigin()));
+}
+
+}
+
+QStringList signFaults(const Page& key, const Cell& printed, const QString& answerName, qreal slack)
+{
+    const Cell& answer = key.cell(answerName);
+    const QRectF sign = inkOfCell(answer), first = inkOfCell(key.cell(printed.name));
+    const QRectF second = inkOfCell(key.cell(printed.name + QStringLiteral("Devam")));
+    Cell digits = printed;
+    digits.text.remove(QLatin1Char(','));
+    const QRectF level = inkOfCell(digits), was = inkOfCell(printed), now = first.united(second);
+    QStringList faults;
+    if (!answer.font.bold)
+        faults << answerName + QStringLiteral(" not bold");
+    if (std::abs(sign.top() - level.top()) > slack || std::abs(sign.bottom() - level.bottom()) > slack)
+        faults << QStringLiteral("%1 at %2..%3, the digits at %4..%5").arg(answerName).arg(sign.top()).arg(sign.bottom())
+                      .arg(level.top()).arg(level.bottom());
+    if (!(first.right() < sign.left() && sign.right() < second.left()))
+        faults << answerName + QStringLiteral(" not between the numbers");
+    // Within the half pixel a cell's edge is rounded to.
+    if (std::abs(now.left() - was.left()) > 0.5 || std::abs(now.right() - was.right()) > 0.5 || std::abs(now.top() - was.top()) > 0.5
+        || std::abs(now.bottom() - was.bottom()) > 0.5)
+        faults << printed.name + QStringLiteral(" moved");
     return faults;
 }

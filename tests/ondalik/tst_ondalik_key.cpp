@@ -1,3 +1,4 @@
+#include "AnswerCells.h"
 #include "InkCheck.h"
 #include "OndalikKey.h"
 #include "OndalikPage.h"
@@ -7,6 +8,7 @@
 #include "TestSupport.h"
 #include "../sayilar/tst_sayilar_words_reader.h"
 
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,9 +199,21 @@ const QVector<OndalikKind> Kinds{OndalikKind::Toplama,      OndalikKind::Cikarma
                                  OndalikKind::CevirmeZor,   OndalikKind::KesreCevirme, OndalikKind::Siralama,
                                  OndalikKind::Karsilastirma};
 
+// Each column's (answer, line) cell names, top to bottom.
+QVector<QVector<QPair<QString, QString>>> answerColumns()
+{
+    const PageGrid& grid = ondalikGrid();
+    QVector<QVector<QPair<QString, QString>>> columns(2);
+    for (int c = 1; c <= 2; ++c)
+        for (int k : grid.order().column(c))
+            columns[c - 1] << qMakePair(QStringLiteral("Cevap%1").arg(k), grid.name(k, int(OndalikRole::Line)));
+    return columns;
+}
+
 }
 
 Q_DECLARE_METATYPE(OndalikSheet)
+Q_DECLARE_METATYPE(OndalikKind)
 
 class TestOndalikKey : public QObject {
     Q_OBJECT
@@ -283,6 +297,67 @@ private slots:
         QCOMPARE(answerFault(sheet, 1, answer), QString());
     }
 
+    // The answers of a key share one size, each on its row's line or in the
+    // gap under it, never in the gap of another row (row 13, over the
+    // ribbon, included); every sign of an answer comes from its own face.
+    void answersShareOneSizeInTheirOwnRows_data()
+    {
+        QTest::addColumn<OndalikKind>("kind");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("smallest");
+        QTest::newRow("addition") << OndalikKind::Toplama << 3 << 12;
+        QTest::newRow("division") << OndalikKind::Bolme << 3 << 12;
+        QTest::newRow("reading") << OndalikKind::Okuma << 3 << 10;
+        QTest::newRow("ordering 2") << OndalikKind::Siralama << 2 << 12;
+        QTest::newRow("ordering 3") << OndalikKind::Siralama << 3 << 12;
+    }
+    void answersShareOneSizeInTheirOwnRows()
+    {
+        QFETCH(OndalikKind, kind);
+        QFETCH(int, places);
+        QFETCH(int, smallest);
+        for (int seed = 1; seed <= 3; ++seed)
+            for (const bool two : {false, true}) {
+                RandomSource random;
+                random.seed(seed);
+                const OndalikSheet sheet = generateOndalik({kind, places}, random);
+                const Page key = ondalikKey(written(sheet, two), sheet);
+                const QString at = QStringLiteral("seed %1%2: ").arg(seed).arg(two ? ", two columns" : "");
+                const QStringList faults = answerRowFaults(key, answerColumns());
+                QVERIFY2(faults.isEmpty(), qPrintable(at + faults.join("; ")));
+                QVERIFY2(key.cell(QStringLiteral("Cevap1")).font.pixelSize >= smallest,
+                         qPrintable(at + QString::number(key.cell(QStringLiteral("Cevap1")).font.pixelSize)));
+                for (const Cell& c : key.cells()) {
+                    if (!c.answer || c.text.isEmpty())
+                        continue;
+                    const QRawFont face = QRawFont::fromFont(qfontFor(c.font));
+                    for (const QChar ch : c.text)
+                        QVERIFY2(ch.isSpace() || face.supportsCharacter(ch),
+                                 qPrintable(at + c.name + QStringLiteral(": ") + face.familyName() + QStringLiteral(" lacks ") + ch));
+                }
+            }
+    }
+
+    // A comparison sign stands in the dots' place between the two decimals,
+    // which keep where they stood: bold, as tall as the digits, level with them.
+    void signsStandAsTallAsTheDigits()
+    {
+        for (const int places : {2, 3})
+            for (int seed = 1; seed <= 3; ++seed) {
+                RandomSource random;
+                random.seed(seed);
+                const OndalikSheet sheet = generateOndalik({OndalikKind::Karsilastirma, places}, random);
+                const Page page = written(sheet, true);
+                const Page key = ondalikKey(page, sheet);
+                for (int k = 1; k <= OndalikRowCount; ++k) {
+                    const Cell& line = page.cell(ondalikGrid().name(k, int(OndalikRole::Line)));
+                    const QStringList faults = signFaults(key, line, QStringLiteral("Cevap%1").arg(k), 1.5);
+                    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 places, seed %2: ").arg(places).arg(seed) + faults.join("; ")));
+                }
+                QCOMPARE(inkFaults(key), QStringList());
+            }
+    }
+
     // Every kind and places over many seeds: each answer passes its
     // independent check, and the key answers every printed row, clean on
     // paper, leaving the problems as printed.
@@ -313,8 +388,11 @@ private slots:
                             // "Cevap Anahtarı" stands in the site label's place.
                             if (c.name == page.siteCellName)
                                 continue;
+                            // A comparison's sign stands in the place of its dots.
+                            const QString devam = c.name + QStringLiteral("Devam");
                             const Cell& kept = key.cell(c.name);
-                            QVERIFY(kept.text == c.text && kept.left == c.left && kept.top == c.top && kept.printed() == c.printed());
+                            const QString text = kept.text + (key.has(devam) ? OndalikCompareDots + key.cell(devam).text : QString());
+                            QVERIFY(text == c.text && kept.left == c.left && kept.top == c.top && kept.printed() == c.printed());
                         }
                         const QStringList faults = inkFaults(key);
                         QVERIFY2(faults.isEmpty(), qPrintable(at + (two ? ", two columns: " : ", one column: ") + faults.join("; ")));

@@ -51,17 +51,6 @@ std::optional<long long> readTurkish(const QString& text)
     return total + group;
 }
 
-// The number a pupil writes for the kept digits of a word problem: the
-// thousands and millions words are printed even for an empty group.
-long long readingOf(long long kept, int digits)
-{
-    if (digits > 3 && kept / 1000 % 1000 == 0)
-        kept += 1000;
-    if (digits > 6 && kept / 1000000 == 0)
-        kept += 1000000;
-    return kept;
-}
-
 QStringList sheetTexts(const SayilarSheet& sheet)
 {
     QStringList texts;
@@ -94,13 +83,9 @@ QString problemFault(SayilarKind kind, int digits, int i, const QString& text)
         const auto value = readTurkish(text);
         if (!value)
             return fault(QStringLiteral("not Turkish number words"));
-        static const QRegularExpression birBin(QStringLiteral("(^|milyon) *bir bin"));
-        if (text.contains(birBin))
-            return fault(QStringLiteral("one thousand read as bir bin"));
-        // The spelled number has at most the digits asked for, and a
-        // thousands or millions word whenever the count asks for that group.
-        if (*value >= top || (digits > 3 && !text.contains(QStringLiteral(" bin ")))
-            || (digits > 6 && !text.contains(QStringLiteral(" milyon "))))
+        if (text != text.simplified() || text.contains(QRegularExpression(QStringLiteral("(^|milyon )bir bin"))))
+            return fault(QStringLiteral("blanks, or one thousand read as bir bin"));
+        if (*value >= top)
             return fault(QStringLiteral("digits"));
         // Problems 24 and 48 of five or six digits end in a ones word at most.
         if ((digits == 5 || digits == 6) && (i == 24 || i == 48) && *value % 1000 > 9)
@@ -125,8 +110,8 @@ QString problemFault(SayilarKind kind, int digits, int i, const QString& text)
         return {};
     }
     case SayilarKind::Yuvarlama: {
-        static const QStringList labels{"(onlar)",     "(yüzler)",    "(binler)",       "(onbinler)",
-                                        "(yüzbinler)", "(milyonlar)", "(onmilyonlar)", "(yüzmilyonlar)"};
+        static const QStringList labels{"(onlar)",      "(yüzler)",    "(binler)",        "(on binler)",
+                                        "(yüz binler)", "(milyonlar)", "(on milyonlar)", "(yüz milyonlar)"};
         const int gap = int(text.indexOf(QStringLiteral("   ")));
         const QString number = text.left(gap), label = text.mid(gap + 3);
         const int length = int(number.size());
@@ -150,58 +135,6 @@ Q_DECLARE_METATYPE(SayilarKind)
 class TestSayilarGenerators : public QObject {
     Q_OBJECT
 private slots:
-    void turkishWords_data()
-    {
-        QTest::addColumn<int>("digits");
-        QTest::addColumn<int>("groups");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("1: zero") << 1 << 1 << 0 << "sıfır";
-        QTest::newRow("1: one") << 1 << 1 << 1 << "bir";
-        QTest::newRow("1: seven") << 1 << 1 << 7 << "yedi";
-        QTest::newRow("2: ten") << 2 << 1 << 10 << "on ";
-        QTest::newRow("2: forty-five") << 2 << 1 << 45 << "kırk beş";
-        QTest::newRow("2: tens dropped") << 2 << 1 << 9 << "dokuz";
-        QTest::newRow("3: 345") << 3 << 1 << 345 << "üç yüz kırk beş";
-        QTest::newRow("3: hundred") << 3 << 1 << 100 << "yüz ";
-        QTest::newRow("3: zero inside") << 3 << 1 << 105 << "yüz beş";
-        QTest::newRow("3: all zero") << 3 << 1 << 0 << "sıfır";
-        QTest::newRow("3: 990") << 3 << 1 << 990 << "dokuz yüz doksan ";
-        QTest::newRow("4: 7000") << 4 << 2 << 7000 << "yedi bin ";
-        QTest::newRow("4: bin without bir") << 4 << 2 << 1234 << " bin iki yüz otuz dört";
-        QTest::newRow("4: top zero reads bin") << 4 << 2 << 234 << " bin iki yüz otuz dört";
-        QTest::newRow("4: 2001") << 4 << 2 << 2001 << "iki bin bir";
-        QTest::newRow("5: 10000") << 5 << 2 << 10000 << "on  bin ";
-        QTest::newRow("5: 11011") << 5 << 2 << 11011 << "on bir bin on bir";
-        QTest::newRow("5: 21000") << 5 << 2 << 21000 << "yirmi bir bin ";
-        QTest::newRow("5: short last group") << 5 << 2 << 45007 << "kırk beş bin yedi";
-        QTest::newRow("5: 99999") << 5 << 2 << 99999 << "doksan dokuz bin dokuz yüz doksan dokuz";
-        QTest::newRow("6: 100000") << 6 << 2 << 100000 << "yüz  bin ";
-        QTest::newRow("6: 101000") << 6 << 2 << 101000 << "yüz bir bin ";
-        QTest::newRow("6: 300015") << 6 << 2 << 300015 << "üç yüz  bin on beş";
-        QTest::newRow("6: thousands of one") << 6 << 2 << 1001 << " bin bir";
-        QTest::newRow("7: 2345678") << 7 << 3 << 2345678 << "iki milyon üç yüz kırk beş bin altı yüz yetmiş sekiz";
-        QTest::newRow("7: empty thousands") << 7 << 3 << 5000123 << "beş milyon  bin yüz yirmi üç";
-        QTest::newRow("7: bir milyon") << 7 << 3 << 1001001 << "bir milyon  bin bir";
-        QTest::newRow("7: top zero") << 7 << 3 << 45006 << " milyon kırk beş bin altı";
-        QTest::newRow("8: 10000000") << 8 << 3 << 10000000 << "on  milyon  bin ";
-        QTest::newRow("8: 99010010") << 8 << 3 << 99010010 << "doksan dokuz milyon on  bin on ";
-        QTest::newRow("9: 123456789") << 9 << 3 << 123456789
-                                      << "yüz yirmi üç milyon dört yüz elli altı bin yedi yüz seksen dokuz";
-        QTest::newRow("9: 700000001") << 9 << 3 << 700000001 << "yedi yüz  milyon  bin bir";
-        QTest::newRow("9: 999999999") << 9 << 3 << 999999999
-                                      << "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz";
-    }
-    void turkishWords()
-    {
-        QFETCH(int, digits);
-        QFETCH(int, groups);
-        QFETCH(int, number);
-        QFETCH(QString, words);
-        QCOMPARE(wordGroupCount(digits), groups);
-        QCOMPARE(turkishNumberWords(number, groups), words);
-    }
-
     // Worked out by hand from the raw draws (velnor-batch --seed N draw ...).
     void handWorkedProblems_data()
     {
@@ -226,9 +159,9 @@ private slots:
         // L=1+8 r=5+1; digits 7,4,0,5,6,2,3,2,3
         QTest::newRow("rounding, millions") << 10u << SayilarKind::Yuvarlama << 9 << 1 << "323265047   (milyonlar)";
         // L=0+8 r=6+1; digits 5,2,0,4,0,6,8,7
-        QTest::newRow("rounding, ten millions") << 12u << SayilarKind::Yuvarlama << 9 << 1 << "78604025   (onmilyonlar)";
+        QTest::newRow("rounding, ten millions") << 12u << SayilarKind::Yuvarlama << 9 << 1 << "78604025   (on milyonlar)";
         // L=1+8 r=7+1; digits 5,9,7,1,4,3,0,5,1
-        QTest::newRow("rounding, hundred millions") << 33u << SayilarKind::Yuvarlama << 9 << 1 << "150341795   (yüzmilyonlar)";
+        QTest::newRow("rounding, hundred millions") << 33u << SayilarKind::Yuvarlama << 9 << 1 << "150341795   (yüz milyonlar)";
         // one digit is drawn as two: ones 1, tens 0 -> 2+2
         QTest::newRow("rounding, 1 as 2") << 50u << SayilarKind::Yuvarlama << 1 << 1 << "41   ";
         QTest::newRow("rounding, 1 as 2, problem 2") << 50u << SayilarKind::Yuvarlama << 1 << 2 << "58   ";
@@ -260,11 +193,11 @@ private slots:
         QTest::newRow("reading 4") << 7u << SayilarKind::Okuma << 4 << 634 << "Aşağıdaki sayıların okunuşunu yazınız." << "1987"
                                    << "7676";
         QTest::newRow("reading 1") << 3u << SayilarKind::Okuma << 1 << 191 << "Aşağıdaki sayıların okunuşunu yazınız." << "1" << "7";
-        QTest::newRow("writing 5") << 7u << SayilarKind::Yazma << 5 << 548 << "Aşağıdaki sayıları rakamla yazınız." << "yedi bin "
+        QTest::newRow("writing 5") << 7u << SayilarKind::Yazma << 5 << 548 << "Aşağıdaki sayıları rakamla yazınız." << "yedi bin"
                                    << "kırk beş bin altı";
         QTest::newRow("writing 9") << 2u << SayilarKind::Yazma << 9 << 826 << "Aşağıdaki sayıları rakamla yazınız."
                                    << "otuz bir milyon beş yüz altmış iki bin iki yüz kırk altı"
-                                   << "altı yüz seksen  milyon yedi yüz doksan  bin yedi yüz doksan altı";
+                                   << "altı yüz seksen milyon yedi yüz doksan bin yedi yüz doksan altı";
         QTest::newRow("comparing 4") << 21u << SayilarKind::Karsilastirma << 4 << 118 << "Aşağıdaki sayıları karşılaştırınız."
                                      << "1914 ..... 2455" << "4657 ..... 7271";
         QTest::newRow("ordering 5") << 4u << SayilarKind::Siralama << 5 << 261
@@ -274,7 +207,7 @@ private slots:
                                         << "Aşağıdaki sayılardan çift olanları işaretleyiniz." << "875, 50, 780, 933, 465"
                                         << "72, 73, 943, 593, 725";
         QTest::newRow("rounding 9") << 10u << SayilarKind::Yuvarlama << 9 << 511 << "Aşağıdaki sayıları yuvarlayınız."
-                                    << "803061886   (yüzmilyonlar)" << "511682971   (onbinler)";
+                                    << "803061886   (yüz milyonlar)" << "511682971   (on binler)";
         QTest::newRow("rounding 1") << 50u << SayilarKind::Yuvarlama << 1 << 102 << "Aşağıdaki sayıları yuvarlayınız." << "86   "
                                     << "40   ";
     }
@@ -328,8 +261,8 @@ private slots:
                 QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" (seed %1)").arg(seed)));
                 if (kind == SayilarKind::Okuma)
                     lengths << int(texts[i - 1].size());
-                if (kind == SayilarKind::Yazma) // the words read back as the number kept, a bare group word as one
-                    QCOMPARE(*readTurkish(texts[i - 1]), readingOf(sheet.problems[i - 1].numbers[0], digits));
+                if (kind == SayilarKind::Yazma) // the words read back as the number drawn
+                    QCOMPARE(*readTurkish(texts[i - 1]), (long long)sheet.problems[i - 1].numbers[0]);
             }
         }
         if (kind == SayilarKind::Okuma) { // every length from half the digits plus one up to all of them

@@ -1,3 +1,4 @@
+#include "AnswerCells.h"
 #include "InkCheck.h"
 #include "PageGrid.h"
 #include "RandomSource.h"
@@ -50,9 +51,9 @@ QString answerFault(const SayilarSheet& sheet, int k, const QString& answer)
             return QStringLiteral("words");
         return {};
     case SayilarKind::Yazma: {
-        // Words -> digits -> words -> digits.
+        // The words read the number drawn, and the key gives it.
         const qint64 read = parseWords(printed);
-        if (read < 0 || answer != QString::number(read) || parseWords(turkishWords(int(read))) != read)
+        if (read != n[0] || answer != QString::number(read))
             return QStringLiteral("digits of '%1'").arg(printed);
         return {};
     }
@@ -119,7 +120,20 @@ Page written(const SayilarSheet& sheet, bool twoColumns)
     return page;
 }
 
+// Each column's (answer, problem) cell names, top to bottom.
+QVector<QVector<QPair<QString, QString>>> answerColumns()
+{
+    const PageGrid& grid = sayilarGrid();
+    QVector<QVector<QPair<QString, QString>>> columns(2);
+    for (int c = 1; c <= 2; ++c)
+        for (int k : grid.order().column(c))
+            columns[c - 1] << qMakePair(QStringLiteral("Cevap%1").arg(k), grid.name(k));
+    return columns;
 }
+
+}
+
+Q_DECLARE_METATYPE(SayilarKind)
 
 class TestSayilarKey : public QObject {
     Q_OBJECT
@@ -154,32 +168,43 @@ private slots:
         QCOMPARE(turkishWords(number), words);
     }
 
-    // The writing sheet says a group word alone for an empty group; read
-    // aloud that is one of the group, and the key gives what the words say.
-    void digitsOfPrintedWords_data()
+    // The writing sheet's words read the number drawn, whatever its top
+    // digits; the key gives that number.
+    void writingWordsReadTheDrawnNumber_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("digits");
         QTest::addColumn<QString>("printed");
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("345") << 345 << 3 << "üç yüz kırk beş" << "345";
-        QTest::newRow("zero") << 0 << 1 << "sıfır" << "0";
-        QTest::newRow("yedi bin") << 7000 << 4 << "yedi bin " << "7000";
-        QTest::newRow("bin alone") << 1345 << 4 << " bin üç yüz kırk beş" << "1345";
-        QTest::newRow("empty thousands") << 345 << 4 << " bin üç yüz kırk beş" << "1345";
-        QTest::newRow("empty middle group") << 5000120 << 7 << "beş milyon  bin yüz yirmi " << "5001120";
+        QTest::newRow("345") << 345 << 3 << "üç yüz kırk beş";
+        QTest::newRow("zero") << 0 << 1 << "sıfır";
+        QTest::newRow("all four digits zero") << 0 << 4 << "sıfır";
+        QTest::newRow("yedi bin") << 7000 << 4 << "yedi bin";
+        QTest::newRow("bin alone") << 1345 << 4 << "bin üç yüz kırk beş";
+        QTest::newRow("0-led thousands") << 345 << 4 << "üç yüz kırk beş";
+        QTest::newRow("0-led, five digits") << 7 << 5 << "yedi";
+        QTest::newRow("ten thousand") << 10000 << 5 << "on bin";
+        QTest::newRow("hundred thousand") << 100000 << 6 << "yüz bin";
+        QTest::newRow("hundred and one thousand") << 101000 << 6 << "yüz bir bin";
+        QTest::newRow("empty hundreds inside") << 300015 << 6 << "üç yüz bin on beş";
+        QTest::newRow("0-led millions") << 45006 << 7 << "kırk beş bin altı";
+        QTest::newRow("bir milyon") << 1000000 << 7 << "bir milyon";
+        QTest::newRow("bir milyon bin") << 1001000 << 7 << "bir milyon bin";
+        QTest::newRow("empty thousands") << 5000120 << 7 << "beş milyon yüz yirmi";
+        QTest::newRow("0-led thousands and millions") << 120 << 8 << "yüz yirmi";
+        QTest::newRow("hundred million") << 100000000 << 9 << "yüz milyon";
+        QTest::newRow("700000001") << 700000001 << 9 << "yedi yüz milyon bir";
+        QTest::newRow("999999999") << 999999999 << 9
+                                   << "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz";
     }
-    void digitsOfPrintedWords()
+    void writingWordsReadTheDrawnNumber()
     {
         QFETCH(int, number);
         QFETCH(int, digits);
         QFETCH(QString, printed);
-        QFETCH(QString, answer);
         const SayilarSheet sheet = sheetOf(SayilarKind::Yazma, digits, 0, {{number}});
         QCOMPARE(sheet.text(1), printed);
-        QCOMPARE(sayilarAnswer(sheet, 1), answer);
+        QCOMPARE(sayilarAnswer(sheet, 1), QString::number(number));
     }
-
     void answersOfTheOtherKinds_data()
     {
         QTest::addColumn<int>("kind");
@@ -214,6 +239,91 @@ private slots:
         QFETCH(int, place);
         QFETCH(QString, answer);
         QCOMPARE(sayilarAnswer(sheetOf(SayilarKind(kind), 9, choice, {numbers}, place), 1), answer);
+    }
+
+    // The one size of a key is the largest at which every answer fits one of
+    // its places, tried in order; an answer that fits nowhere, even at the
+    // smallest size, still stands in its first place.
+    void answersTakeOneSize()
+    {
+        const auto upTo = [](int most, int left) -> AnswerPlace {
+            return [=](int size, bool anyway) -> std::optional<Cell> {
+                if (size > most && !anyway)
+                    return std::nullopt;
+                Cell cell = richTextCell(QStringLiteral("Cevap"), left, 0, 10, 10, QStringLiteral("1"));
+                cell.font.pixelSize = size;
+                return cell;
+            };
+        };
+        QVector<Cell> cells = answersAlike({{upTo(12, 0), upTo(14, 1)}, {upTo(16, 2)}}, 19, 8);
+        QCOMPARE(cells.size(), 2);
+        QCOMPARE(cells[0].font.pixelSize, 14);
+        QCOMPARE(cells[0].left, 1);
+        QCOMPARE(cells[1].font.pixelSize, 14);
+        cells = answersAlike({{upTo(12, 0)}, {upTo(4, 3), upTo(6, 5)}}, 19, 8);
+        QCOMPARE(cells.size(), 2);
+        QCOMPARE(cells[0].font.pixelSize, 8);
+        QCOMPARE(cells[1].font.pixelSize, 8);
+        QCOMPARE(cells[1].left, 3);
+    }
+
+    // The answers of a key share one size, each on its problem's line or in
+    // the gap under it (over the ribbon, the last rows at their line's end),
+    // never lower than the size a teacher reads at a glance.
+    void answersShareOneSizeInTheirOwnRows_data()
+    {
+        QTest::addColumn<SayilarKind>("kind");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("twoColumns");
+        QTest::addColumn<int>("smallest");
+        QTest::newRow("reading 3, two columns") << SayilarKind::Okuma << 3 << true << 12;
+        QTest::newRow("reading 9, two columns") << SayilarKind::Okuma << 9 << true << 9;
+        QTest::newRow("reading 9, one column") << SayilarKind::Okuma << 9 << false << 11;
+        QTest::newRow("writing 4, two columns") << SayilarKind::Yazma << 4 << true << 11;
+        QTest::newRow("writing 6, two columns") << SayilarKind::Yazma << 6 << true << 11;
+        QTest::newRow("writing 9, wide") << SayilarKind::Yazma << 9 << false << 11;
+        QTest::newRow("ordering 2, one column") << SayilarKind::Siralama << 2 << false << 12;
+        QTest::newRow("ordering 4, two columns") << SayilarKind::Siralama << 4 << true << 9;
+        QTest::newRow("ordering 9, two columns") << SayilarKind::Siralama << 9 << true << 9;
+        QTest::newRow("rounding 2, two columns") << SayilarKind::Yuvarlama << 2 << true << 12;
+        QTest::newRow("rounding 9, two columns") << SayilarKind::Yuvarlama << 9 << true << 9;
+    }
+    void answersShareOneSizeInTheirOwnRows()
+    {
+        QFETCH(SayilarKind, kind);
+        QFETCH(int, digits);
+        QFETCH(bool, twoColumns);
+        QFETCH(int, smallest);
+        for (int seed = 1; seed <= 3; ++seed) {
+            RandomSource random;
+            random.seed(seed);
+            const SayilarSheet sheet = generateSayilar({kind, digits}, random);
+            const Page key = sayilarKey(written(sheet, twoColumns), sheet);
+            const QStringList faults = answerRowFaults(key, answerColumns());
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + faults.join("; ")));
+            QVERIFY(key.has(QStringLiteral("Cevap1")));
+            QVERIFY2(key.cell(QStringLiteral("Cevap1")).font.pixelSize >= smallest,
+                     qPrintable(QString::number(key.cell(QStringLiteral("Cevap1")).font.pixelSize)));
+        }
+    }
+
+    // A comparison sign stands in the dots' place between the two numbers,
+    // which keep where they stood: bold, as tall as the digits, level with them.
+    void signsStandAsTallAsTheDigits()
+    {
+        for (const int digits : {1, 4, 9})
+            for (int seed = 1; seed <= 2; ++seed) {
+                RandomSource random;
+                random.seed(seed);
+                const SayilarSheet sheet = generateSayilar({SayilarKind::Karsilastirma, digits}, random);
+                const Page page = written(sheet, true);
+                const Page key = sayilarKey(page, sheet);
+                for (int k = 1; k <= SayilarProblemCount; ++k) {
+                    const QStringList faults = signFaults(key, page.cell(sayilarGrid().name(k)), QStringLiteral("Cevap%1").arg(k), 1);
+                    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 digits, seed %2: ").arg(digits).arg(seed) + faults.join("; ")));
+                }
+                QCOMPARE(inkFaults(key), QStringList());
+            }
     }
 
     // Every kind and digit count over many seeds: each answer passes its
@@ -258,9 +368,12 @@ private slots:
                                 QCOMPARE(key.cell(name).text.simplified(), sayilarAnswer(sheet, k));
                             }
                         }
-                        // The problems stay as printed.
-                        for (const Cell& c : page.cells())
-                            QCOMPARE(key.cell(c.name).text, c.text);
+                        // The problems stay as printed; a comparison's sign stands in the place of its dots.
+                        for (const Cell& c : page.cells()) {
+                            const QString devam = c.name + QStringLiteral("Devam");
+                            QCOMPARE(key.cell(c.name).text + (key.has(devam) ? SayilarCompareDots + key.cell(devam).text : QString()),
+                                     c.text);
+                        }
                         const QStringList faults = inkFaults(key);
                         QVERIFY2(faults.isEmpty(), qPrintable(at + (two ? ", two columns: " : ", one column: ") + faults.join("; ")));
                     }

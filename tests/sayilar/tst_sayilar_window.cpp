@@ -162,7 +162,7 @@ private slots:
     {
         Page page = sayilarPage();
         setSayilarWide(page, true);
-        QStringList problems(48, turkishNumberWords(999999999, 3));
+        QStringList problems(48, turkishWords(999999999));
         writeSayilar(page, problems, QStringLiteral("Aşağıdaki sayıları rakamla yazınız."), false);
         const Cell& c = page.cell(problemCell(1));
         QVERIFY(c.font.pixelSize >= 16);

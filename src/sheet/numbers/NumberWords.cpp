@@ -9,8 +9,8 @@ const std::array<const char*, 10> Tens{"", "on ", "yirmi ", "otuz ", "kırk ", "
 const std::array<const char*, 4> GroupWords{"", "", " bin ", " milyon "};
 
 // Hundreds, tens and ones words of one group of three digits, each word
-// followed by its blank as the sheet joins them; `ones` false leaves out the
-// ones word ("bin", never "bir bin").
+// followed by its blank; `ones` false leaves out the ones word ("bin",
+// never "bir bin").
 QString groupWords(int group, bool ones)
 {
     const int c = group / 100, t = group / 10 % 10, u = group % 10;
@@ -33,18 +33,6 @@ int groupWeight(int group)
     return weight;
 }
 
-}
-
-QString turkishNumberWords(int number, int groupCount)
-{
-    QString text;
-    for (int g = groupCount, weight = groupWeight(groupCount); g >= 1; --g, weight /= 1000) {
-        const int group = number / weight % 1000;
-        text += groupWords(group, !(g == 2 && group == 1)) + QString::fromUtf8(GroupWords[g]);
-        if (text.isEmpty())
-            text = QStringLiteral("sıfır");
-    }
-    return text;
 }
 
 QString turkishWords(int number)
