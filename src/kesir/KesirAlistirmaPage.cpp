@@ -113,8 +113,7 @@ constexpr int AnswerGap = 8;
 constexpr int AfterFraction = 6;
 // A figure centred on the row's bar: one line of rectangles as high as a
 // digit, or two lines within the fraction's height where one is too long.
-constexpr int WidestWhole = 60;
-constexpr int Height = 20;
+constexpr FigureLayout Widest{60, 20, 1};
 constexpr int TwoLineHeight = 16;
 // A part narrower than this could not be told shaded from empty.
 constexpr int NarrowestPart = 3;
@@ -139,7 +138,7 @@ struct FigureRow {
 // One line where the figure fits it at this whole's width, else two.
 FigureLayout figureLayout(const FractionFigure& figure, int room, int wholeWidth)
 {
-    if (const FigureLayout one{wholeWidth, Height, figure.rectangles()}; figureSize(figure, one).width() <= room)
+    if (const FigureLayout one{wholeWidth, Widest.height, figure.rectangles()}; figureSize(figure, one).width() <= room)
         return one;
     return {wholeWidth, TwoLineHeight, (figure.rectangles() + 1) / 2};
 }
@@ -152,7 +151,7 @@ int keyWholeWidth(const QVector<FigureRow>& rows)
     int narrowest = NarrowestPart;
     for (const FigureRow& row : rows)
         narrowest = std::max(narrowest, row.figure.parts * NarrowestPart);
-    return largestFitting(narrowest, std::max(narrowest, WidestWhole), [&](int width) {
+    return largestFitting(narrowest, std::max(narrowest, Widest.wholeWidth), [&](int width) {
         return std::all_of(rows.begin(), rows.end(), [&](const FigureRow& row) {
             return figureSize(row.figure, figureLayout(row.figure, row.room, width)).width() <= row.room;
         });
