@@ -330,9 +330,13 @@ private slots:
                 for (const Cell& c : key.cells()) {
                     if (!c.answer || c.text.isEmpty())
                         continue;
+                    // Every sign from the answer's face or the fallback face, never the machine's.
                     const QRawFont face = QRawFont::fromFont(qfontFor(c.font));
+                    CellFont fallback = c.font;
+                    fallback.family = QStringLiteral("Arial");
+                    const QRawFont liberation = QRawFont::fromFont(qfontFor(fallback));
                     for (const QChar ch : c.text)
-                        QVERIFY2(ch.isSpace() || face.supportsCharacter(ch),
+                        QVERIFY2(ch.isSpace() || face.supportsCharacter(ch) || liberation.supportsCharacter(ch),
                                  qPrintable(at + c.name + QStringLiteral(": ") + face.familyName() + QStringLiteral(" lacks ") + ch));
                 }
             }

@@ -131,7 +131,7 @@ private slots:
         WindowSet windows;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString teacher = QStringLiteral("Ayşe Öğretmen Çağlar İnce ÂÎÛ × ÷ − ’");
+        const QString teacher = QStringLiteral("Ayşe Öğretmen Çağlar İnce ÂÎÛ × ÷ − ’ ≈ …");
         for (const auto& form : windows.windows()) {
             for (Page* page : form->pages()) {
                 Page sheet = *page;
@@ -140,9 +140,10 @@ private slots:
                         sheet.cell(cell.name).text = teacher;
                 const QString pdf = dir.filePath(form->objectName() + page->name() + QStringLiteral(".pdf"));
                 QVERIFY(writePagePdf(sheet, pdf));
+                // Pages name Comic, Arial and Times only: DejaVu here would be the machine's fallback.
                 for (const QString& name : pdfFontNames(pdf))
-                    QVERIFY2(fromExpectedFace(name), qPrintable(form->objectName() + QLatin1Char('.') + page->name()
-                                                               + QStringLiteral(" embeds ") + name));
+                    QVERIFY2(fromExpectedFace(name) && !name.startsWith(QLatin1String("DejaVu")),
+                             qPrintable(form->objectName() + QLatin1Char('.') + page->name() + QStringLiteral(" embeds ") + name));
             }
         }
     }

@@ -6,7 +6,6 @@
 #include "TextFit.h"
 
 #include <QPainterPath>
-#include <QRawFont>
 #include <QStringList>
 
 #include <algorithm>
@@ -200,25 +199,12 @@ AnswerPlace inGap(const QString& name, const CellFont& font, const QString& text
     };
 }
 
-CellFont faceFor(const CellFont& font, const QString& text)
-{
-    const QRawFont face = QRawFont::fromFont(qfontFor(font));
-    for (const QChar c : text)
-        if (!c.isSpace() && !face.supportsCharacter(c)) {
-            CellFont stand = font;
-            stand.family = QStringLiteral("Arial");
-            return stand;
-        }
-    return font;
-}
-
 AnswerPlace onLine(const QString& name, const Cell& problem, const QString& text, int left, int right)
 {
-    const CellFont face = faceFor(problem.font, text);
     return [=](int size, bool anyway) -> std::optional<Cell> {
         if (size > problem.font.pixelSize && !anyway)
             return std::nullopt;
-        Cell cell = answerText(name, face, size, text, left, problem.top, right - left, problem.height);
+        Cell cell = answerText(name, problem.font, size, text, left, problem.top, right - left, problem.height);
         keepBaseline(cell, problem.font);
         if (textAdvance(cell.font, text) > right - left - 2 && !anyway)
             return std::nullopt;

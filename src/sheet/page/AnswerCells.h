@@ -45,12 +45,8 @@ InkBand inkBandUnder(const QVector<Ink>& ink, const Page& page, const Cell& cell
 // `band.top` and ending clear of `band.bottom`, from `left` up to `right`.
 AnswerPlace inGap(const QString& name, const CellFont& font, const QString& text, int left, int right, InkBand band);
 
-// The face of `font`, or Liberation Sans (named "Arial") where that face
-// lacks a sign of `text`, so no sign comes from a fallback face.
-CellFont faceFor(const CellFont& font, const QString& text);
-
 // An answer of one line beside its problem, on the problem's baseline, from
-// `left` up to `right`, in the problem's face (see faceFor).
+// `left` up to `right`, in the problem's face.
 AnswerPlace onLine(const QString& name, const Cell& problem, const QString& text, int left, int right);
 
 // Words from `left` to `right`, in as few lines as fit from `top` down to

@@ -2,6 +2,10 @@
 
 #include <QFontDatabase>
 
+namespace {
+const QString FallbackFamily = QStringLiteral("Arial");
+}
+
 const QList<FontStandIn>& fontStandIns()
 {
     static const QList<FontStandIn> standIns{
@@ -35,7 +39,9 @@ void installFonts()
 QFont velnorFont(const QString& family, int pixelSize, bool bold, bool underline)
 {
     installFonts();
-    QFont font(family);
+    QFont font;
+    // A sign a face lacks ("≈") comes from Liberation Sans, not from whatever the machine has.
+    font.setFamilies({family, FallbackFamily});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -17,5 +17,6 @@ const QList<FontStandIn>& fontStandIns();
 // Safe to call more than once; needs the application object.
 void installFonts();
 
-// A font by the name the pages use, at a pixel height.
+// A font by the name the pages use, at a pixel height; a sign its face
+// lacks is drawn in Liberation Sans.
 QFont velnorFont(const QString& family, int pixelSize, bool bold = false, bool underline = false);
