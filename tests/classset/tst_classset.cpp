@@ -23,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 
 #include <fcntl.h>
@@ -51,6 +53,35 @@ public:
 
 private:
     int at_;
+};
+
+// Stops the set at its n-th look (never for 0), noting the sheets made by
+// then, the time, and every look the set took after it.
+class StopAtLook : public ClassSetProgress {
+public:
+    StopAtLook(int at, std::function<int()> made) : at_(at), made_(std::move(made)) {}
+    bool carryOn(int, int) override { return look(); }
+    bool stillWanted() override { return look(); }
+    int looks = 0;
+    int madeAtStop = -1;
+    QElapsedTimer sinceStop;
+    qint64 longestGapMs = 0;
+
+private:
+    bool look()
+    {
+        if (gap_.isValid())
+            longestGapMs = std::max(longestGapMs, gap_.elapsed());
+        gap_.start();
+        if (++looks == at_) {
+            madeAtStop = made_();
+            sinceStop.start();
+        }
+        return looks != at_;
+    }
+    int at_;
+    std::function<int()> made_;
+    QElapsedTimer gap_;
 };
 
 // The text of each page of a PDF.
@@ -338,6 +369,50 @@ private slots:
         // Without keys the set is the sheets alone.
         SampleWindow plain(false);
         QCOMPARE(makeClassSet(plain, {pupils, {}, true})->pages, 3);
+    }
+
+    // Wherever the stop comes, within a page or between pages, the set ends
+    // there: no look and no sheet after it.
+    void aStopIsSeenWhileAPageIsMade()
+    {
+        ScriptedSeams seams;
+        const Pupils pupils{{"1", "A Ka"}, {"2", "Be Le"}, {"3", "Ce Me"}};
+        SampleWindow all;
+        StopAtLook whole(0, [&] { return all.generations; });
+        const std::optional<ClassSetPdf> set = makeClassSet(all, {pupils, {}, true}, &whole);
+        QVERIFY(set);
+        // Besides the look after each page, one while each is made.
+        QVERIFY2(whole.looks >= 2 * set->pages, qPrintable(QString::number(whole.looks)));
+        for (int at = 1; at <= whole.looks; ++at) {
+            SampleWindow w;
+            StopAtLook progress(at, [&] { return w.generations; });
+            QVERIFY(!makeClassSet(w, {pupils, {}, true}, &progress));
+            QCOMPARE(progress.looks, at);
+            QCOMPARE(w.generations, progress.madeAtStop);
+        }
+    }
+
+    // With real sheets: the set ends well within a second of the stop, draws
+    // nothing after it, and no stretch of the set goes a second without a look.
+    void aStopEndsARealSetAtOnce()
+    {
+        ScriptedSeams seams;
+        const Pupils pupils(8, Pupil{"1", "Ayşe Yılmaz"});
+        for (const int at : {2, 9, 19, 27}) {
+            TFormVelnorAltAltaTamSayfa w;
+            chooseAddition(w);
+            RandomSource::process().seed(at);
+            RandomSource::State atStop{};
+            StopAtLook progress(at, [&] {
+                atStop = RandomSource::process().state();
+                return 0;
+            });
+            QVERIFY(!makeClassSet(w, {pupils, "4-B", true}, &progress));
+            QCOMPARE(progress.looks, at);
+            QVERIFY(progress.sinceStop.elapsed() < 1000);
+            QVERIFY(progress.longestGapMs < 1000);
+            QVERIFY(RandomSource::process().state() == atStop);
+        }
     }
 
     void aSetAsksItsQuestionsOnce()
