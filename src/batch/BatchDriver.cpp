@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -31,6 +32,12 @@ struct Stop {
 };
 
 [[noreturn]] void refuse(const QString& reason) { throw Stop{2, reason}; }
+
+// A name Qt cannot hold would be written under another name.
+[[noreturn]] void cannotWriteName(const QString& name, const char* what)
+{
+    throw Stop{1, QStringLiteral("cannot write %1: the %2 name is not valid UTF-8").arg(name, QLatin1String(what))};
+}
 
 bool isInteger(const QString& text)
 {
@@ -120,6 +127,8 @@ int BatchDriver::run(const QStringList& args)
                     refuse(QStringLiteral("--date needs YYYY-MM-DD, not '%1'").arg(value));
                 Today::set(date);
             } else if (option == QLatin1String("--print-dir")) {
+                if (mangled_.contains(i))
+                    cannotWriteName(value, "folder");
                 output.printDir = value;
             } else {
                 refuse(QStringLiteral("unknown option %1").arg(option));
@@ -147,6 +156,21 @@ int BatchDriver::run(const QStringList& args)
     return 0;
 }
 
+int BatchDriver::runCommandLine(const QList<QByteArray>& commandLine)
+{
+    QStringList arguments;
+    mangled_.clear();
+    for (const QByteArray& bytes : commandLine) {
+        const QString argument = QFile::decodeName(bytes);
+        if (QFile::encodeName(argument) != bytes)
+            mangled_.insert(int(arguments.size()));
+        arguments << argument;
+    }
+    const int code = run(arguments);
+    mangled_.clear();
+    return code;
+}
+
 VelnorForm* BatchDriver::window(const QString& name) const
 {
     VelnorForm* form = windows_->find(name);
@@ -162,6 +186,13 @@ void BatchDriver::action(const QStringList& args, int& i)
         if (i >= args.size())
             refuse(QStringLiteral("%1 needs %2").arg(verb, QString::fromLatin1(what)));
         return args[i++];
+    };
+    auto outFile = [&](const char* what) {
+        const bool kept = !mangled_.contains(i);
+        const QString file = arg(what);
+        if (!kept)
+            cannotWriteName(file, "file");
+        return file;
     };
     auto carriedOut = [](const ActionResult& result) {
         if (!result.done())
@@ -233,12 +264,13 @@ void BatchDriver::action(const QStringList& args, int& i)
         }
     } else if (verb == QLatin1String("export")) {
         const QString dotted = arg("WINDOW.PAGE");
-        exportPage(dotted, arg("FILE"));
+        exportPage(dotted, outFile("FILE"));
     } else if (verb == QLatin1String("classset")) {
         const QString name = arg("WINDOW");
         VelnorForm* form = window(name);
+        const bool listNameKept = !mangled_.contains(i);
         const QString list = arg("LISTFILE");
-        const QString file = arg("OUT.pdf");
+        const QString file = outFile("OUT.pdf");
         ClassSetOrder order;
         while (i < args.size()) {
             if (args[i] == QLatin1String("--keys")) {
@@ -251,7 +283,7 @@ void BatchDriver::action(const QStringList& args, int& i)
                 break;
             }
         }
-        makeClassSet(form, list, file, order);
+        makeClassSet(form, list, listNameKept, file, order);
     } else if (verb == QLatin1String("code")) {
         const QString typed = arg("TEXT");
         CodeOpening opened;
@@ -321,14 +353,23 @@ void BatchDriver::printState(VelnorForm* form)
     }
 }
 
-void BatchDriver::makeClassSet(VelnorForm* form, const QString& listFile, const QString& file, ClassSetOrder order)
+void BatchDriver::makeClassSet(VelnorForm* form, const QString& listFile, bool listNameKept, const QString& file,
+                               ClassSetOrder order)
 {
     auto* sheets = qobject_cast<WorksheetWindow*>(form);
     if (!sheets || !sheets->classSetButton())
         refuse(QStringLiteral("%1 makes no class sets").arg(form->objectName()));
     if (!UserActions(*form).usable(sheets->classSetButton()))
         refuse(QStringLiteral("%1 is disabled").arg(sheets->classSetButton()->objectName()));
-    const ClassList list = readClassList(listFile);
+    ClassList list;
+    if (listNameKept) {
+        list = readClassList(listFile);
+    } else {
+        list.turkish = QStringLiteral("\"%1\" sınıf listesi açılamadı: dosyanın adında UTF-8 olmayan karakterler var.\n"
+                                      "Dosyayı yeniden adlandırıp (ör. \"4b.txt\") yeniden deneyin.")
+                           .arg(listFile);
+        list.english = QStringLiteral("cannot read the class list %1: its name is not valid UTF-8").arg(listFile);
+    }
     if (!list.usable()) {
         // Told as the window tells it, then the run stops.
         dialogs.error(list.turkish);

@@ -11,8 +11,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     VelnorApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
+    // The bytes themselves (what Qt left of them), not arguments(): a file
+    // name must be known to have survived decoding before it is used.
+    QList<QByteArray> commandLine;
+    for (int k = 1; k < argc; ++k)
+        commandLine << QByteArray(argv[k]);
 
     int code = 0;
     QString reason;
@@ -26,7 +29,7 @@ int main(int argc, char** argv)
             }
         });
         self = &driver;
-        code = driver.run(args);
+        code = driver.runCommandLine(commandLine);
         reason = driver.reason;
     }
     if (code != 0)

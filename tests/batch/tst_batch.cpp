@@ -6,11 +6,18 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -134,6 +141,42 @@ void addSheetRows()
     for (const char* size : {"", "5", "6"})
         row("Sudoku", QStringLiteral("QuickRepSudoku%1").arg(QLatin1String(size)).toLatin1().constData(),
             {"choose", "Sudoku.ComboBox2", "Zor", "click", QStringLiteral("Sudoku.ButtonHazirla%1").arg(QLatin1String(size))});
+}
+
+// velnor-batch run on arguments given as bytes, as a shell passes them (a
+// QProcess would encode them as UTF-8 first): its exit code and standard
+// error and output.
+struct RawRun {
+    int code = -1;
+    QByteArray err;
+    QByteArray out;
+};
+RawRun runRawBatch(const QList<QByteArray>& args, const QString& dir)
+{
+    QList<QByteArray> all{QByteArrayLiteral(VELNOR_BATCH)};
+    all += args;
+    std::vector<char*> argv;
+    for (QByteArray& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const QByteArray out = QFile::encodeName(QDir(dir).filePath("out.txt"));
+    const QByteArray err = QFile::encodeName(QDir(dir).filePath("err.txt"));
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    RawRun run;
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0 && waitpid(pid, &status, 0) == pid
+        && WIFEXITED(status))
+        run.code = WEXITSTATUS(status);
+    posix_spawn_file_actions_destroy(&files);
+    run.out = readFile(QFile::decodeName(out));
+    run.err = readFile(QFile::decodeName(err));
+    QFile::remove(QFile::decodeName(out));
+    QFile::remove(QFile::decodeName(err));
+    return run;
 }
 
 QStringList placed(QStringList args, const QString& dir, const QString& file)
@@ -419,6 +462,72 @@ private slots:
         QCOMPARE(run.reason, QStringLiteral("the class list is not text in UTF-8 or Windows-1254"));
         QVERIFY(run.lines.value(0).startsWith("error: Sınıf listesi okunamadı"));
         QVERIFY(!QFile::exists(dir.filePath("o.pdf")));
+    }
+
+    // A name is written as given, byte for byte, or not at all: a name that
+    // is not UTF-8 ends the run with a reason and leaves the folder as it was.
+    void fileNamesAreWrittenAsGiven_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("says");
+        const QList<QByteArray> sheet{"--seed", "3", "click", "FormVelnorRomen.ButtonHazirla"};
+        const QList<QByteArray> set{"classset", "FormVelnorRomen", "DIR/4b.txt"};
+        QTest::newRow("export, UTF-8") << sheet + QList<QByteArray>{"export", "FormVelnorRomen.QuickRepSayilar",
+                                                                    "DIR/Çağrı ödev.pdf"}
+                                       << 0 << QByteArray();
+        QTest::newRow("export, byte 0xFF")
+            << sheet + QList<QByteArray>{"export", "FormVelnorRomen.QuickRepSayilar", "DIR/\xFF.pdf"} << 1
+            << QByteArray("velnor-batch: cannot write DIR/\xEF\xBF\xBD.pdf: the file name is not valid UTF-8\n");
+        QTest::newRow("tsv in Windows-1254") << sheet + QList<QByteArray>{"export", "FormVelnorRomen.QuickRepSayilar",
+                                                                          "DIR/\xC7" "a\xF0" "r\xFD.tsv"}
+                                             << 1 << QByteArray("the file name is not valid UTF-8");
+        QTest::newRow("class set, UTF-8") << set + QList<QByteArray>{"DIR/4-B sınıfı.pdf"} << 0 << QByteArray();
+        QTest::newRow("class set, byte 0xFF") << set + QList<QByteArray>{"DIR/4b\xFF.pdf"} << 1
+                                              << QByteArray("the file name is not valid UTF-8");
+        QTest::newRow("print folder") << QList<QByteArray>{"--print-dir", "DIR/\xFF"} + sheet.mid(2)
+                                                + QList<QByteArray>{"click", "FormVelnorRomen.ButtonYazdir"}
+                                      << 1 << QByteArray("the folder name is not valid UTF-8");
+        QTest::newRow("class list") << QList<QByteArray>{"classset", "FormVelnorRomen", "DIR/\xFF.txt", "DIR/4b.pdf"}
+                                    << 2 << QByteArray("cannot read the class list DIR/\xEF\xBF\xBD.txt: its name is not valid UTF-8");
+    }
+    void fileNamesAreWrittenAsGiven()
+    {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(int, code);
+        QFETCH(QByteArray, says);
+        QTemporaryDir temporary;
+        const QByteArray dir = QFile::encodeName(temporary.path());
+        // The lists are there, under either name, so only the name can fail.
+        for (const char* list : {"/4b.txt", "/\xFF.txt"}) {
+            const int fd = ::open((dir + list).constData(), O_WRONLY | O_CREAT, 0600);
+            QVERIFY(fd >= 0 && ::write(fd, "1;Ali Can\n", 10) == 10 && ::close(fd) == 0);
+        }
+        QVERIFY(::mkdir((dir + "/\xFF").constData(), 0700) == 0);
+        // QTemporaryDir cannot name them to remove them.
+        const auto removeByBytes = qScopeGuard([&] {
+            ::unlink((dir + "/\xFF.txt").constData());
+            ::rmdir((dir + "/\xFF").constData());
+        });
+        const auto entries = [&] { return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(); };
+        const qsizetype before = entries();
+        for (QByteArray& a : args)
+            a.replace("DIR", dir);
+        const RawRun run = runRawBatch(args, temporary.path());
+        QCOMPARE(run.code, code);
+        if (code == 0) {
+            struct stat written {};
+            QVERIFY(::stat(args.last().constData(), &written) == 0 && written.st_size > 0);
+            QCOMPARE(entries(), before + 1);
+            return;
+        }
+        QVERIFY2(run.err.contains(QByteArray(says).replace("DIR", dir)), run.err.constData());
+        const QList<QByteArray> lines = run.err.split('\n');
+        QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("velnor-batch:"); }),
+                 std::ptrdiff_t(1));
+        QCOMPARE(entries(), before);
+        if (code == 2)
+            QVERIFY(run.out.startsWith("error: \"" + dir + "/\xEF\xBF\xBD.txt\" sınıf listesi açılamadı: dosyanın adında"));
     }
 
     void messagesAndPrintsAreWrittenAsLines()

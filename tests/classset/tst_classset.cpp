@@ -14,6 +14,7 @@
 #include "Windows1254.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +53,35 @@ public:
 
 private:
     int at_;
+};
+
+// Stops the set at its n-th look (never for 0), noting the sheets made by
+// then, the time, and every look the set took after it.
+class StopAtLook : public ClassSetProgress {
+public:
+    StopAtLook(int at, std::function<int()> made) : at_(at), made_(std::move(made)) {}
+    bool carryOn(int, int) override { return look(); }
+    bool stillWanted() override { return look(); }
+    int looks = 0;
+    int madeAtStop = -1;
+    QElapsedTimer sinceStop;
+    qint64 longestGapMs = 0;
+
+private:
+    bool look()
+    {
+        if (gap_.isValid())
+            longestGapMs = std::max(longestGapMs, gap_.elapsed());
+        gap_.start();
+        if (++looks == at_) {
+            madeAtStop = made_();
+            sinceStop.start();
+        }
+        return looks != at_;
+    }
+    int at_;
+    std::function<int()> made_;
+    QElapsedTimer gap_;
 };
 
 // The text of each page of a PDF.
@@ -113,6 +152,19 @@ private slots:
             << cp1254(QStringLiteral("Ad Soyad\r\nAyşe Yılmaz\r\nÇağrı İnce\r\nÖmer Işıkoğlu")) << Plain;
         QTest::newRow("a number with no name is passed over")
             << QStringLiteral("Ayşe Yılmaz\n14\n;\nÇağrı İnce\nÖmer Işıkoğlu\n").toUtf8() << Plain;
+        QTest::newRow("a separator inside an unquoted name keeps the number")
+            << QStringLiteral("12 Ayşe;Yılmaz\n3. Çağrı\tİnce\n27) Ömer, Işıkoğlu\n").toUtf8() << Numbered;
+        QTest::newRow("first and last names in columns, empty columns after")
+            << QStringLiteral("No;Ad;Soyad;;\n12;Ayşe;Yılmaz;;\n3;Çağrı;İnce;;\n27;Ömer;Işıkoğlu;;\n").toUtf8() << Numbered;
+        QTest::newRow("quoted names keep their separators and quotes")
+            << QStringLiteral("\"2\",\"Çağrı, İnce\"\n\"3\";\"Ali; Veli\"\n4\t\"Can\tSu\"\n5,\"Ayşe \"\"Minik\"\" Kaya\"\n"
+                              "6 \"Ece, Nur\"\n7,Ali \"Deli\" Can\n").toUtf8()
+            << Pupils{{"2", "Çağrı, İnce"}, {"3", "Ali; Veli"}, {"4", "Can\tSu"}, {"5", "Ayşe \"Minik\" Kaya"},
+                      {"6", "Ece, Nur"}, {"7", "Ali \"Deli\" Can"}};
+        const QString hundred = QStringLiteral("Ayşe ").repeated(19) + QStringLiteral("Nurda");
+        QTest::newRow("a line of exactly 100 characters, 500 pupils")
+            << (QStringLiteral("Ad Soyad\n") + (hundred + QLatin1Char('\n')).repeated(500)).toUtf8()
+            << Pupils(500, Pupil{"", hundred});
     }
     void listsReadToTheSameNames()
     {
@@ -137,6 +189,15 @@ private slots:
         QTest::newRow("blank lines") << QByteArray("\r\n  \n\t\n") << noName;
         QTest::newRow("header only") << QStringLiteral("No;Adı Soyadı\n").toUtf8() << noName;
         QTest::newRow("numbers only") << QByteArray("1\n2;\n3,-\n") << noName;
+        const QByteArray pupil = QStringLiteral("Ayşe Yılmaz\n").toUtf8();
+        QTest::newRow("a line of 101 characters")
+            << QByteArray("No;Ad\n1;Ali\n\n") + QByteArray(101, 'a') + "\n" << QStringLiteral("Sınıf listesinin 4. satırı çok uzun");
+        QTest::newRow("a name of 101 characters, quoted")
+            << QByteArray("1;Ali\n2;\"") + QByteArray(101, 'a') + "\"\n" << QStringLiteral("Sınıf listesinin 2. satırı çok uzun");
+        QTest::newRow("501 pupils") << QByteArray("No;Ad\n\n") + pupil.repeated(501)
+                                    << QStringLiteral("Sınıf listesinde 500'den fazla öğrenci var: 503. satırdaki öğrenci 501. öğrenci");
+        QTest::newRow("over 1 MiB") << pupil.repeated(1024 * 1024 / pupil.size() + 1)
+                                    << QStringLiteral("Sınıf listesi okunamadı: dosya çok büyük");
     }
     void unusableListsAreRefused()
     {
@@ -148,10 +209,72 @@ private slots:
         QVERIFY(list.pupils.isEmpty());
     }
 
-    void aMissingFileIsNamed()
+    // Whatever the name leads to, the answer comes at once; only a regular
+    // file is read. A reader that waited on a pipe is let go by opening its
+    // other end, so a fault fails the test rather than hanging it.
+    void onlyRegularFilesAreRead_data()
     {
-        const ClassList list = readClassList(QStringLiteral("/yok/liste.txt"));
-        QVERIFY(list.turkish.startsWith(QStringLiteral("\"/yok/liste.txt\" sınıf listesi açılamadı")));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("english");
+        const QString notAFile = QStringLiteral("sınıf listesi açılamadı: bu bir dosya değil (aygıt, boru ya da soket)");
+        QTest::newRow("missing") << "missing" << "sınıf listesi açılamadı: No such file or directory"
+                                 << "No such file or directory";
+        QTest::newRow("pipe with no writer") << "pipe" << notAFile << "it is not a regular file";
+        QTest::newRow("link to a pipe") << "link to pipe" << notAFile << "it is not a regular file";
+        QTest::newRow("device") << "device" << notAFile << "it is not a regular file";
+        QTest::newRow("folder") << "folder" << "sınıf listesi açılamadı: bu bir klasör" << "it is a folder";
+        QTest::newRow("5 MB list") << "large" << "Sınıf listesi okunamadı: dosya çok büyük" << "too large";
+        QTest::newRow("900 KB on one line") << "one line" << "Sınıf listesinin 1. satırı çok uzun" << "line 1";
+        QTest::newRow("link to a list") << "link to list" << "" << "";
+    }
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        QFETCH(QString, english);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("liste"));
+        const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("boru")));
+        QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
+        if (kind == "missing")
+            path = dir.filePath(QStringLiteral("yok/liste.txt"));
+        else if (kind == "pipe")
+            path = QFile::decodeName(pipe);
+        else if (kind == "link to pipe")
+            QVERIFY(QFile::link(QFile::decodeName(pipe), path));
+        else if (kind == "device")
+            path = QStringLiteral("/dev/null");
+        else if (kind == "folder")
+            path = dir.path();
+        else if (kind == "large")
+            writeFile(path, QByteArray("1;Ali\n").repeated(5 * 1000 * 1000 / 6));
+        else if (kind == "one line")
+            writeFile(path, QByteArray(900 * 1000, 'a'));
+        if (kind == "link to list") {
+            writeFile(dir.filePath("4b.txt"), "1;Ali Can\n");
+            QVERIFY(QFile::link(dir.filePath("4b.txt"), path));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        std::future<ClassList> read = std::async(std::launch::async, [&] { return readClassList(path); });
+        if (read.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));
+            read.wait();
+            QFAIL("reading the list waited");
+        }
+        const ClassList list = read.get();
+        QVERIFY(clock.elapsed() < 1000);
+        if (says.isEmpty()) {
+            QCOMPARE(list.pupils, (Pupils{{"1", "Ali Can"}}));
+            return;
+        }
+        QVERIFY2(list.turkish.contains(says), qPrintable(list.turkish));
+        if (says.startsWith(QStringLiteral("sınıf")))
+            QVERIFY(list.turkish.startsWith(QStringLiteral("\"%1\" ").arg(path)));
+        QVERIFY2(list.english.contains(english), qPrintable(list.english));
+        QVERIFY(list.pupils.isEmpty());
     }
 
     // Whatever the name, it stays in its room, on the sheet and on the key.
@@ -246,6 +369,50 @@ private slots:
         // Without keys the set is the sheets alone.
         SampleWindow plain(false);
         QCOMPARE(makeClassSet(plain, {pupils, {}, true})->pages, 3);
+    }
+
+    // Wherever the stop comes, within a page or between pages, the set ends
+    // there: no look and no sheet after it.
+    void aStopIsSeenWhileAPageIsMade()
+    {
+        ScriptedSeams seams;
+        const Pupils pupils{{"1", "A Ka"}, {"2", "Be Le"}, {"3", "Ce Me"}};
+        SampleWindow all;
+        StopAtLook whole(0, [&] { return all.generations; });
+        const std::optional<ClassSetPdf> set = makeClassSet(all, {pupils, {}, true}, &whole);
+        QVERIFY(set);
+        // Besides the look after each page, one while each is made.
+        QVERIFY2(whole.looks >= 2 * set->pages, qPrintable(QString::number(whole.looks)));
+        for (int at = 1; at <= whole.looks; ++at) {
+            SampleWindow w;
+            StopAtLook progress(at, [&] { return w.generations; });
+            QVERIFY(!makeClassSet(w, {pupils, {}, true}, &progress));
+            QCOMPARE(progress.looks, at);
+            QCOMPARE(w.generations, progress.madeAtStop);
+        }
+    }
+
+    // With real sheets: the set ends well within a second of the stop, draws
+    // nothing after it, and no stretch of the set goes a second without a look.
+    void aStopEndsARealSetAtOnce()
+    {
+        ScriptedSeams seams;
+        const Pupils pupils(8, Pupil{"1", "Ayşe Yılmaz"});
+        for (const int at : {2, 9, 19, 27}) {
+            TFormVelnorAltAltaTamSayfa w;
+            chooseAddition(w);
+            RandomSource::process().seed(at);
+            RandomSource::State atStop{};
+            StopAtLook progress(at, [&] {
+                atStop = RandomSource::process().state();
+                return 0;
+            });
+            QVERIFY(!makeClassSet(w, {pupils, "4-B", true}, &progress));
+            QCOMPARE(progress.looks, at);
+            QVERIFY(progress.sinceStop.elapsed() < 1000);
+            QVERIFY(progress.longestGapMs < 1000);
+            QVERIFY(RandomSource::process().state() == atStop);
+        }
     }
 
     void aSetAsksItsQuestionsOnce()

@@ -23,9 +23,13 @@ struct ClassList {
     bool usable() const { return turkish.isEmpty(); }
 };
 
-// One pupil a line: "Ayşe Yılmaz", "12 Ayşe Yılmaz", "12;Ayşe Yılmaz" or
-// "12,Ayşe Yılmaz"; blank lines and a header line are passed over. UTF-8
-// (with or without its mark) or Windows-1254, told apart by the bytes;
-// anything else is refused rather than read as garbled names.
+// One pupil a line: "Ayşe Yılmaz", "12 Ayşe Yılmaz", "12;Ayşe Yılmaz",
+// "12,Ayşe Yılmaz" or "\"2\",\"Çağrı, İnce\"" (quoted as in CSV); blank lines
+// and a header line are passed over. UTF-8 (with or without its mark) or
+// Windows-1254, told apart by the bytes; anything else is refused rather
+// than read as garbled names, and so is a list over 1 MiB, a line over 100
+// characters or more than 500 pupils.
 ClassList parseClassList(const QByteArray& bytes);
+// Only a regular file is read; a pipe, device or socket is refused without
+// waiting on it.
 ClassList readClassList(const QString& path);

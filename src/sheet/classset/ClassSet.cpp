@@ -22,6 +22,7 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
     const int total = int(order.pupils.size()) * (order.keys ? 2 : 1);
     int done = 0;
     auto step = [&] { return !progress || progress->carryOn(++done, total); };
+    auto wanted = [&] { return !progress || progress->stillWanted(); };
     auto draw = [&](const Page& page) {
         if (!book.add(page))
             throw VelnorError(QStringLiteral("Sınıf seti hazırlanamadı: sayfa çizilemedi."));
@@ -33,10 +34,14 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
         if (!window.makeSheetForClassSet())
             return std::nullopt;
         answers.startReplay();
+        if (!wanted())
+            return std::nullopt;
         Page sheet = window.sheetAsPrinted();
         writePupilHeader(sheet, pupil, order.className);
         draw(sheet);
         if (order.keys) {
+            if (!wanted())
+                return std::nullopt;
             if (std::optional<Page> key = window.answerKey(window.currentPage().name())) {
                 writePupilHeader(*key, pupil, order.className);
                 keys.push_back(packPrinted(*key));
@@ -47,7 +52,10 @@ std::optional<ClassSetPdf> makeClassSet(WorksheetWindow& window, const ClassSetO
     }
     done = int(order.pupils.size()) * 2 - int(keys.size());
     for (QByteArray& key : keys) {
-        draw(unpackPrinted(key));
+        const Page page = unpackPrinted(key);
+        if (!wanted())
+            return std::nullopt;
+        draw(page);
         key.clear();
         if (!step())
             return std::nullopt;

@@ -21,6 +21,9 @@ class ClassSetProgress {
 public:
     virtual ~ClassSetProgress() = default;
     virtual bool carryOn(int done, int total) = 0;
+    // Asked between the steps of a page as well, so that a stop is seen
+    // while the page is made; it comes often and must stay cheap.
+    virtual bool stillWanted() { return true; }
 };
 
 // A whole set as one A4 PDF.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,6 +30,9 @@ const QString ListKey = QStringLiteral("SinifSeti/Liste");
 const QString ClassKey = QStringLiteral("SinifSeti/Sinif");
 // A short set never flashes the progress box.
 constexpr int ProgressDelayMs = 400;
+// Events are let in this often while a page is made: a click on "İptal"
+// counts at once, and the set does not pay for looking.
+constexpr int EventsEveryMs = 25;
 
 class ProgressBox : public ClassSetProgress {
 public:
@@ -40,17 +44,33 @@ public:
         box_.setMinimumDuration(ProgressDelayMs);
         box_.setAutoClose(false);
         box_.setAutoReset(false);
+        sinceEvents_.start();
     }
     bool carryOn(int done, int total) override
     {
         box_.setMaximum(total);
         box_.setValue(done);
-        QApplication::processEvents();
+        letEventsIn();
+        return !box_.wasCanceled();
+    }
+    bool stillWanted() override
+    {
+        if (sinceEvents_.hasExpired(EventsEveryMs))
+            letEventsIn();
         return !box_.wasCanceled();
     }
 
 private:
+    // Until the modal box is up, a click could reach the set's own dialog
+    // and start a second set inside this one; such clicks wait.
+    void letEventsIn()
+    {
+        QApplication::processEvents(box_.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        sinceEvents_.start();
+    }
+
     QProgressDialog box_;
+    QElapsedTimer sinceEvents_;
 };
 
 }
