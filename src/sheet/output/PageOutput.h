@@ -66,3 +66,4 @@ public:
 private:
     void record(const QString& title, int copies, int pages, const std::function<SaveResult(const QString&)>& write);
 };
+
