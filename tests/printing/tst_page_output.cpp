@@ -329,6 +329,33 @@ private slots:
         QCOMPARE(cups.cancelledJob, cancelled ? FakeCups::Job : 0);
     }
 
+    // A job taken and then left unanswered: said to have reached the printer,
+    // and sent once, however the teacher presses meanwhile.
+    void aJobTakenButUnansweredIsSentOnce()
+    {
+        FakeCups cups(socket(), IPP_OP_SEND_DOCUMENT, FakeCups::Silent);
+        QVERIFY(cups.listening());
+        const QString sheet = romen->sheet().cell(QStringLiteral("QRRichText1")).text;
+        bool heldWhileSending = false;
+        // Before the progress box appears and blocks the window.
+        QTimer::singleShot(150, this, [&] {
+            heldWhileSending = !romen->printButton()->isEnabled();
+            QTest::mouseClick(romen->printButton(), Qt::LeftButton);
+            romen->printButton()->click();
+            QTest::mouseClick(romen->generateButton(), Qt::LeftButton);
+        });
+        romen->printButton()->click();
+        QVERIFY(heldWhileSending);
+        QCOMPARE(real->dialogs.log.size(), 1);
+        QVERIFY2(real->dialogs.log[0].startsWith(QStringLiteral("error: İş yazıcıya ulaştı")), qPrintable(real->dialogs.log[0]));
+        QVERIFY2(!real->dialogs.log[0].contains(QStringLiteral("\"Yazdır\"")), qPrintable(real->dialogs.log[0]));
+        QCOMPARE(cups.count(IPP_OP_CREATE_JOB), 1);
+        QCOMPARE(cups.count(IPP_OP_SEND_DOCUMENT), 1);
+        QCOMPARE(cups.cancelledJob, 0);
+        QCOMPARE(romen->sheet().cell(QStringLiteral("QRRichText1")).text, sheet);
+        QVERIFY(romen->printButton()->isEnabled());
+    }
+
     // "Print to file" from the preview: a PDF written whole, or an error box
     // and the earlier file untouched.
     void previewSavesPdfWholeOrNotAtAll_data()

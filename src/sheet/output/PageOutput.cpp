@@ -9,6 +9,7 @@
 #include "Seam.h"
 #include "Today.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -558,4 +559,41 @@ void RecordingOutput::record(const QString& title, int copies, int pages,
         }
     }
     jobs.append({title, copies, pages});
+}
+
+SendingHold::SendingHold(QWidget* window, std::initializer_list<QAbstractButton*> buttons) : window_(window)
+{
+    for (QAbstractButton* button : buttons)
+        if (button) {
+            buttons_.append({button, button->isEnabled()});
+            button->setEnabled(false);
+        }
+    qApp->installEventFilter(this);
+}
+
+SendingHold::~SendingHold()
+{
+    qApp->removeEventFilter(this);
+    for (const auto& [button, enabled] : buttons_)
+        if (button)
+            button->setEnabled(enabled);
+}
+
+bool SendingHold::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && window_ && widget->window() == window_;
 }
