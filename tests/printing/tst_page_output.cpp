@@ -1,3 +1,4 @@
+#include "Errors.h"
 #include "Page.h"
 #include "PageOutput.h"
 #include "TFormVelnorRomen.h"
@@ -5,6 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -15,6 +18,7 @@
 
 #include <optional>
 
+#include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -48,6 +52,127 @@ private:
     QByteArray path_;
     int fd_ = -1;
     bool listening_ = false;
+};
+
+// A print service played on a socket of the test's own: it answers as CUPS
+// does, except that at one operation it misbehaves in the named way.
+class FakeCups : public QObject {
+public:
+    enum Fault { None, CloseAtOnce, Garbage, Silent, StopReading, CloseAfterReading, Refuse };
+    static constexpr int Job = 42;
+
+    FakeCups(const QString& path, int faultAt, Fault fault) : faultAt_(faultAt), fault_(fault)
+    {
+        QLocalServer::removeServer(path);
+        server_.listen(path);
+        connect(&server_, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* socket = server_.nextPendingConnection()) {
+                socket->setParent(this);
+                if (fault_ == CloseAtOnce && faultAt_ == 0)
+                    socket->abort();
+                else
+                    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+            }
+        });
+    }
+    bool listening() const { return server_.isListening(); }
+    int count(ipp_op_t op) const { return int(received.count(op)); }
+
+    QList<ipp_op_t> received;
+    int cancelledJob = 0;
+
+private:
+    void read(QLocalSocket* socket)
+    {
+        // One request a connection; what follows it is left unread.
+        if (socket->property("seen").toBool())
+            return;
+        QByteArray& data = pending_[socket];
+        data += socket->readAll();
+        const qsizetype headerEnd = data.indexOf("\r\n\r\n");
+        if (headerEnd < 0 || data.size() < headerEnd + 12)
+            return;
+        const QByteArray header = data.left(headerEnd).toLower();
+        const qsizetype lengthAt = header.indexOf("content-length:");
+        const qsizetype length = header.mid(lengthAt + 15, header.indexOf('\r', lengthAt) - lengthAt - 15).trimmed().toLongLong();
+        const QByteArray body = data.mid(headerEnd + 4);
+        const auto op = ipp_op_t((uchar(body[2]) << 8) | uchar(body[3]));
+        const bool faulty = fault_ != None && op == faultAt_;
+        if (faulty && fault_ == StopReading) {
+            socket->setProperty("seen", true);
+            received << op;
+            socket->setReadBufferSize(4096);
+            return;
+        }
+        if (lengthAt < 0 || body.size() < length)
+            return;
+        socket->setProperty("seen", true);
+        received << op;
+        if (faulty)
+            return misbehave(socket);
+        answer(socket, body);
+    }
+
+    void misbehave(QLocalSocket* socket)
+    {
+        if (fault_ == Garbage)
+            socket->write("}}not a print service{{\r\n\r\n");
+        else if (fault_ == CloseAtOnce || fault_ == CloseAfterReading)
+            socket->disconnectFromServer();
+        else if (fault_ == Refuse)
+            answer(socket, {}, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED);
+    }
+
+    void answer(QLocalSocket* socket, const QByteArray& body, ipp_status_t status = IPP_STATUS_OK)
+    {
+        ipp_t* request = ippNew();
+        qsizetype at = 0;
+        auto take = [](void* context, ipp_uchar_t* buffer, size_t bytes) -> ssize_t {
+            auto& [source, offset] = *static_cast<std::pair<const QByteArray*, qsizetype*>*>(context);
+            const qsizetype n = std::min(qsizetype(bytes), source->size() - *offset);
+            std::copy_n(source->constData() + *offset, n, buffer);
+            *offset += n;
+            return n;
+        };
+        std::pair<const QByteArray*, qsizetype*> source{&body, &at};
+        ippReadIO(&source, take, 1, nullptr, request);
+        ipp_t* response = ippNewResponse(request);
+        ippSetStatusCode(response, status);
+        ipp_attribute_t* job = ippFindAttribute(request, "job-id", IPP_TAG_INTEGER);
+        switch (ippGetOperation(request)) {
+        case IPP_OP_CUPS_GET_DEFAULT:
+        case IPP_OP_GET_PRINTER_ATTRIBUTES:
+            ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "Sahte");
+            ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+            ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+            break;
+        case IPP_OP_CREATE_JOB:
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", Job);
+            break;
+        case IPP_OP_GET_JOB_ATTRIBUTES:
+            ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_PROCESSING);
+            break;
+        case IPP_OP_CANCEL_JOB:
+            cancelledJob = job ? ippGetInteger(job, 0) : -1;
+            break;
+        default:
+            break;
+        }
+        QByteArray ipp;
+        ippWriteIO(&ipp, [](void* context, ipp_uchar_t* buffer, size_t bytes) -> ssize_t {
+            static_cast<QByteArray*>(context)->append(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
+            return ssize_t(bytes);
+        }, 1, nullptr, response);
+        ippDelete(request);
+        ippDelete(response);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(ipp.size())
+                      + "\r\n\r\n" + ipp);
+    }
+
+    QLocalServer server_;
+    int faultAt_;
+    Fault fault_;
+    QHash<QLocalSocket*, QByteArray> pending_;
 };
 
 template <class Box>
@@ -151,6 +276,84 @@ private slots:
         QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(sinceCancel.elapsed())));
         QCOMPARE(real->dialogs.log, QStringList());
         QVERIFY(!visibleProgress());
+    }
+
+    // A print service that misbehaves at each step of a job: the right words
+    // within the time limit; a job that may have printed is neither offered
+    // again nor cancelled, every other job that was made is cancelled.
+    void misbehavingService_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<bool>("cancelled");
+        const QString broken = QStringLiteral("Yazdırma hizmeti anlaşılmayan bir yanıt verdi.");
+        const QString silent = QStringLiteral("Yazdırma hizmeti yanıt vermiyor.");
+        const QString reached = QStringLiteral("İş yazıcıya ulaştı, yazdırılıyor olabilir: yazıcının kuyruğuna bakınız.\n"
+                                               "İşin durumu: yazdırılıyor.");
+        const int send = IPP_OP_SEND_DOCUMENT;
+        QTest::newRow("answers") << send << int(FakeCups::None) << QString() << 1 << false;
+        QTest::newRow("closes at once") << 0 << int(FakeCups::CloseAtOnce) << broken << 0 << false;
+        QTest::newRow("garbage answer") << int(IPP_OP_CUPS_GET_DEFAULT) << int(FakeCups::Garbage) << broken << 0 << false;
+        QTest::newRow("silent in job creation") << int(IPP_OP_CREATE_JOB) << int(FakeCups::Silent) << silent << 0 << false;
+        QTest::newRow("stops taking the document") << send << int(FakeCups::StopReading) << silent << 1 << true;
+        QTest::newRow("document refused") << send << int(FakeCups::Refuse) << "\"Sahte\" yazıcısı yazdırma işini kabul etmedi" << 1 << true;
+        QTest::newRow("document taken, answer withheld") << send << int(FakeCups::Silent) << reached << 1 << false;
+        QTest::newRow("document taken, connection closed") << send << int(FakeCups::CloseAfterReading) << reached << 1 << false;
+    }
+    void misbehavingService()
+    {
+        QFETCH(int, at);
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        QFETCH(int, documents);
+        QFETCH(bool, cancelled);
+        FakeCups cups(socket(), at, FakeCups::Fault(fault));
+        QVERIFY(cups.listening());
+        // Larger than the socket's buffers, so a server that stops reading stalls the send.
+        const QByteArray pdf = "%PDF-1.4\n" + QByteArray(4 << 20, ' ') + "\n%%EOF\n";
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        try {
+            real->output.printPdf(QStringLiteral("Sınıf seti"), pdf, 1);
+        } catch (const PrintError& e) {
+            error = e.message();
+        }
+        QVERIFY2(clock.elapsed() < 7000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(message.isEmpty() ? error.isEmpty() : error.startsWith(message), qPrintable(error));
+        if (message.startsWith(QStringLiteral("İş")))
+            QVERIFY2(!error.contains(QStringLiteral("\"Yazdır\"")), qPrintable(error));
+        QCOMPARE(cups.count(IPP_OP_SEND_DOCUMENT) + cups.count(IPP_OP_PRINT_JOB), documents);
+        QCOMPARE(cups.cancelledJob, cancelled ? FakeCups::Job : 0);
+    }
+
+    // A job taken and then left unanswered: said to have reached the printer,
+    // and sent once, however the teacher presses meanwhile.
+    void aJobTakenButUnansweredIsSentOnce()
+    {
+        FakeCups cups(socket(), IPP_OP_SEND_DOCUMENT, FakeCups::Silent);
+        QVERIFY(cups.listening());
+        const QString sheet = romen->sheet().cell(QStringLiteral("QRRichText1")).text;
+        bool heldWhileSending = false;
+        // Before the progress box appears and blocks the window.
+        QTimer::singleShot(150, this, [&] {
+            heldWhileSending = !romen->printButton()->isEnabled();
+            QTest::mouseClick(romen->printButton(), Qt::LeftButton);
+            romen->printButton()->click();
+            QTest::mouseClick(romen->generateButton(), Qt::LeftButton);
+        });
+        romen->printButton()->click();
+        QVERIFY(heldWhileSending);
+        QCOMPARE(real->dialogs.log.size(), 1);
+        QVERIFY2(real->dialogs.log[0].startsWith(QStringLiteral("error: İş yazıcıya ulaştı")), qPrintable(real->dialogs.log[0]));
+        QVERIFY2(!real->dialogs.log[0].contains(QStringLiteral("\"Yazdır\"")), qPrintable(real->dialogs.log[0]));
+        QCOMPARE(cups.count(IPP_OP_CREATE_JOB), 1);
+        QCOMPARE(cups.count(IPP_OP_SEND_DOCUMENT), 1);
+        QCOMPARE(cups.cancelledJob, 0);
+        QCOMPARE(romen->sheet().cell(QStringLiteral("QRRichText1")).text, sheet);
+        QVERIFY(romen->printButton()->isEnabled());
     }
 
     // "Print to file" from the preview: a PDF written whole, or an error box

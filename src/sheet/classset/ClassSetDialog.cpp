@@ -187,6 +187,7 @@ bool ClassSetDialog::printSet()
     const std::optional<ClassSetPdf> set = make();
     if (!set)
         return false;
+    const SendingHold hold(this, {printButton});
     PageOutput::current().printPdf(set->title, set->pdf, set->pages);
     return true;
 }

@@ -47,6 +47,12 @@ private:
     QWidget* source_;
     QWidget* target_;
 };
+
+// "Yazdır" and "Cevap Yazdır" stay unpressable until the job is sent.
+SendingHold holdPrintButtons(WorksheetWindow& window)
+{
+    return SendingHold(&window, {window.printButton(), window.findChild<QPushButton*>(QStringLiteral("ButtonCYazdir"))});
+}
 }
 
 WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
@@ -127,8 +133,10 @@ void WorksheetWindow::ButtonCevapClick()
 void WorksheetWindow::ButtonCYazdirClick()
 {
     // The key goes out once, whatever the copies combo shows.
-    if (const std::optional<Page> key = answerKey(currentPage().name()))
+    if (const std::optional<Page> key = answerKey(currentPage().name())) {
+        const SendingHold hold = holdPrintButtons(*this);
         PageOutput::current().print(*key, 1);
+    }
 }
 
 void WorksheetWindow::ButtonSinifSetiClick()
@@ -138,6 +146,7 @@ void WorksheetWindow::ButtonSinifSetiClick()
 
 void WorksheetWindow::printWithChosenCopies(const Page& page)
 {
+    const SendingHold hold = holdPrintButtons(*this);
     PageOutput::current().print(page, toInt(copiesCombo_->currentText()));
 }
 

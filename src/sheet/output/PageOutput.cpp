@@ -9,10 +9,13 @@
 #include "Seam.h"
 #include "Today.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -27,7 +30,9 @@
 
 #include <cups/cups.h>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -61,11 +66,25 @@ constexpr int ConnectLimitMs = 3000;
 constexpr double WaitStepSeconds = 0.25;
 constexpr qint64 SilenceLimitMs = 3000;
 constexpr qint64 LookupLimitMs = 4500;
+// Cancelling a failed job and asking after a job's state come after a wait
+// the teacher has already sat through, so they get a shorter one.
+constexpr qint64 AfterwardsLimitMs = 1500;
 // A quick job never flashes the progress box.
 constexpr int ProgressDelayMs = 400;
 
 // What a print attempt came to, as the worker thread tells it.
-enum class PrintOutcome { Printed, NoService, NoAnswer, NoDefault, Stopped, NotAccepting, Refused, Cancelled };
+enum class PrintOutcome {
+    Printed,
+    NoService,
+    NoAnswer,
+    Broken,
+    NoDefault,
+    Stopped,
+    NotAccepting,
+    Refused,
+    MayHavePrinted,
+    Cancelled
+};
 
 // Shared by the interface thread and the worker, which owns nothing else:
 // the interface may stop waiting and leave the worker to end on its own.
@@ -73,7 +92,6 @@ struct PrintAttempt {
     QByteArray pdf;
     QByteArray title;
 
-    std::atomic<bool> cancelled{false};
     std::atomic<bool> sending{false};
     std::atomic<bool> finished{false};
 
@@ -82,75 +100,297 @@ struct PrintAttempt {
     QString printer;
     QString detail;
 
-    // The worker's own: when the current exchange with CUPS began.
-    QElapsedTimer exchange;
+    // Stopping and "the whole document is out" exclude each other, so a job
+    // is never both given up quietly and left to print. Returns whether the
+    // document had all been sent.
+    bool stop()
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        return documentSent_;
+    }
+    bool stopped() const
+    {
+        const std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+    bool markDocumentSent()
+    {
+        const std::lock_guard lock(mutex_);
+        documentSent_ = !stopped_;
+        return documentSent_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    bool stopped_ = false;
+    bool documentSent_ = false;
+};
+
+// One wait for the print service: how long it may stay silent, and whose stop
+// ends it (none for the clean-up that must run after a stop).
+struct Waiting {
+    const PrintAttempt* attempt = nullptr;
+    qint64 limitMs = SilenceLimitMs;
+    QElapsedTimer silence;
     bool gaveUp = false;
+
+    bool stopped() const { return attempt && attempt->stopped(); }
 };
 
 // CUPS calls this each time a wait for the server ends empty-handed.
 int keepWaiting(http_t*, void* data)
 {
-    auto* a = static_cast<PrintAttempt*>(data);
-    if (a->cancelled.load() || a->exchange.elapsed() >= SilenceLimitMs) {
-        a->gaveUp = true;
+    auto* w = static_cast<Waiting*>(data);
+    if (w->stopped() || w->silence.elapsed() >= w->limitMs) {
+        w->gaveUp = true;
         return 0;
     }
     return 1;
 }
 
+struct Answer {
+    enum Kind { Unreachable, Silent, Broken, Stopped, Answered };
+    Kind kind = Unreachable;
+    std::unique_ptr<ipp_t, void (*)(ipp_t*)> ipp{nullptr, ippDelete};
+    // Why a server that answered refused, in its own words.
+    QString refusal;
+    // How much of the document went out before the exchange ended.
+    qsizetype documentSent = 0;
+
+    bool ok() const { return kind == Answered && refusal.isEmpty(); }
+};
+
+// One IPP request and its answer on a connection of its own. None of the CUPS
+// library's request helpers is used: they reconnect, retry and authenticate
+// on connections and time limits of their own.
+Answer exchange(ipp_t* request, Waiting& w, const QByteArray& document = {},
+                const std::function<bool()>& whenSent = {}, bool asOwner = false)
+{
+    Answer answer;
+    const std::unique_ptr<ipp_t, void (*)(ipp_t*)> owned(request, ippDelete);
+    const char* server = cupsServer();
+    http_t* http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                int(std::min<qint64>(w.limitMs, ConnectLimitMs)), nullptr);
+    if (!http)
+        return answer;
+    const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
+    httpSetTimeout(http, WaitStepSeconds, keepWaiting, &w);
+    auto ended = [&] {
+        answer.kind = w.stopped() ? Answer::Stopped : w.gaveUp ? Answer::Silent : Answer::Broken;
+        answer.ipp.reset();
+        return std::move(answer);
+    };
+
+    w.gaveUp = false;
+    w.silence.start();
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    // On the local socket the server knows who we are from the socket itself;
+    // cancelling a job needs that.
+    const QByteArray owner = QByteArray("PeerCred ") + cupsUser();
+    if (asOwner && server[0] == '/')
+        httpSetField(http, HTTP_FIELD_AUTHORIZATION, owner.constData());
+    httpSetLength(http, ippLength(request) + size_t(document.size()));
+    if (httpPost(http, "/"))
+        return ended();
+    for (ipp_state_t state; (state = ippWrite(http, request)) != IPP_STATE_DATA;)
+        if (state == IPP_STATE_ERROR)
+            return ended();
+    constexpr qsizetype Chunk = 64 * 1024;
+    for (qsizetype at = 0; at < document.size(); at += Chunk) {
+        if (w.stopped())
+            return ended();
+        w.silence.restart();
+        const qsizetype size = std::min(Chunk, document.size() - at);
+        if (httpWrite2(http, document.constData() + at, size_t(size)) < 0)
+            return ended();
+        answer.documentSent = at + size;
+    }
+    if (httpFlushWrite(http) < 0 || (whenSent && !whenSent()))
+        return ended();
+
+    w.silence.restart();
+    http_status_t status;
+    do
+        status = httpUpdate(http);
+    while (status == HTTP_STATUS_CONTINUE);
+    if (status == HTTP_STATUS_ERROR)
+        return ended();
+    answer.kind = Answer::Answered;
+    if (status != HTTP_STATUS_OK) {
+        answer.refusal = QString::fromUtf8(httpStatus(status));
+        return answer;
+    }
+    answer.ipp.reset(ippNew());
+    for (ipp_state_t state; (state = ippRead(http, answer.ipp.get())) != IPP_STATE_DATA;)
+        if (state == IPP_STATE_ERROR)
+            return ended();
+    if (const ipp_status_t code = ippGetStatusCode(answer.ipp.get()); code > IPP_STATUS_OK_CONFLICTING) {
+        ipp_attribute_t* message = ippFindAttribute(answer.ipp.get(), "status-message", IPP_TAG_TEXT);
+        answer.refusal = QString::fromUtf8(message ? ippGetString(message, 0, nullptr) : ippErrorString(code));
+    }
+    return answer;
+}
+
+ipp_t* requestFor(ipp_op_t operation, const QByteArray& printerUri)
+{
+    ipp_t* request = ippNewRequest(operation);
+    if (!printerUri.isEmpty())
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+ipp_t* jobRequest(ipp_op_t operation, const QByteArray& printerUri, int job)
+{
+    ipp_t* request = requestFor(operation, printerUri);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    return request;
+}
+
+QByteArray printerUri(const QByteArray& name)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     name.constData());
+    return uri;
+}
+
+// The printer the user chose over the server's default, where CUPS's own
+// tools look for it: LPDEST, PRINTER (but not "lp"), then lpoptions.
+QByteArray userDefaultPrinter()
+{
+    auto withoutInstance = [](const QByteArray& name) { return name.left(name.indexOf('/')); };
+    if (const QByteArray name = qgetenv("LPDEST"); !name.isEmpty())
+        return withoutInstance(name);
+    if (const QByteArray name = qgetenv("PRINTER"); !name.isEmpty() && name != "lp")
+        return withoutInstance(name);
+    for (const QString& path : {QDir::homePath() + QStringLiteral("/.cups/lpoptions"), QStringLiteral("/etc/cups/lpoptions")}) {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd()) {
+            const QList<QByteArray> words = file.readLine(4096).simplified().split(' ');
+            if (words.size() >= 2 && words[0].toLower() == "default")
+                return withoutInstance(words[1]);
+        }
+    }
+    return {};
+}
+
+// The job's state in the teacher's words, or empty when the server does not
+// say within a short wait.
+QString jobState(const QByteArray& uri, int job)
+{
+    Waiting w;
+    w.limitMs = AfterwardsLimitMs;
+    ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, uri, job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    const Answer answer = exchange(request, w);
+    ipp_attribute_t* state = answer.ok() ? ippFindAttribute(answer.ipp.get(), "job-state", IPP_TAG_ENUM) : nullptr;
+    switch (state ? ipp_jstate_t(ippGetInteger(state, 0)) : ipp_jstate_t(0)) {
+    case IPP_JSTATE_PENDING: return QStringLiteral("bekliyor");
+    case IPP_JSTATE_HELD: return QStringLiteral("bekletiliyor");
+    case IPP_JSTATE_PROCESSING: return QStringLiteral("yazdırılıyor");
+    case IPP_JSTATE_STOPPED: return QStringLiteral("durduruldu");
+    case IPP_JSTATE_CANCELED: return QStringLiteral("iptal edildi");
+    case IPP_JSTATE_ABORTED: return QStringLiteral("yarıda kesildi");
+    case IPP_JSTATE_COMPLETED: return QStringLiteral("yazdırıldı");
+    default: return {};
+    }
+}
+
+// Best effort; true only when the server confirms the job is gone.
+bool cancelJob(const QByteArray& uri, int job)
+{
+    Waiting w;
+    w.limitMs = AfterwardsLimitMs;
+    return exchange(jobRequest(IPP_OP_CANCEL_JOB, uri, job), w, {}, {}, true).ok();
+}
+
 void finish(PrintAttempt& a, PrintOutcome outcome, const QString& printer = {}, const QString& detail = {})
 {
-    a.outcome = a.gaveUp ? (a.cancelled.load() ? PrintOutcome::Cancelled : PrintOutcome::NoAnswer) : outcome;
+    a.outcome = outcome;
     a.printer = printer;
     a.detail = detail;
     a.finished.store(true);
 }
 
+// What an exchange that got no usable answer comes to.
+PrintOutcome unanswered(const Answer& answer)
+{
+    switch (answer.kind) {
+    case Answer::Unreachable: return PrintOutcome::NoService;
+    case Answer::Silent: return PrintOutcome::NoAnswer;
+    case Answer::Stopped: return PrintOutcome::Cancelled;
+    case Answer::Broken:
+    case Answer::Answered: break;
+    }
+    return PrintOutcome::Broken;
+}
+
 // Straight to CUPS rather than through QPrinter: QPrinter drops the
-// server's answer, so a refused job would look printed. One connection of
-// our own carries every call, so every wait has our time limit.
+// server's answer, so a refused job would look printed. Every exchange has
+// our time limit, and once the document may have reached the printer the
+// job is never sent again nor cancelled.
 void runPrintJob(const std::shared_ptr<PrintAttempt>& attempt)
 {
     PrintAttempt& a = *attempt;
-    a.exchange.start();
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectLimitMs, nullptr);
-    if (!http)
-        return finish(a, PrintOutcome::NoService);
-    const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
-    httpSetTimeout(http, WaitStepSeconds, keepWaiting, &a);
+    Waiting w;
+    w.attempt = &a;
 
-    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
-    if (!dest)
+    const QByteArray chosen = userDefaultPrinter();
+    ipp_t* lookup = chosen.isEmpty() ? requestFor(IPP_OP_CUPS_GET_DEFAULT, {})
+                                     : requestFor(IPP_OP_GET_PRINTER_ATTRIBUTES, printerUri(chosen));
+    static const char* const wanted[] = {"printer-name", "printer-state", "printer-is-accepting-jobs"};
+    ippAddStrings(lookup, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)), nullptr, wanted);
+    const Answer found = exchange(lookup, w);
+    if (found.kind != Answer::Answered)
+        return finish(a, unanswered(found));
+    ipp_attribute_t* nameAttribute = found.ok() ? ippFindAttribute(found.ipp.get(), "printer-name", IPP_TAG_NAME) : nullptr;
+    if (!nameAttribute)
         return finish(a, PrintOutcome::NoDefault);
-    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(dest, [](cups_dest_t* d) { cupsFreeDests(1, d); });
-    const QString printer = QString::fromLocal8Bit(dest->name);
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    if (state && QByteArray(state) == "5")
+    const QByteArray name = ippGetString(nameAttribute, 0, nullptr);
+    const QString printer = QString::fromUtf8(name);
+    if (ipp_attribute_t* state = ippFindAttribute(found.ipp.get(), "printer-state", IPP_TAG_ENUM);
+        state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED)
         return finish(a, PrintOutcome::Stopped, printer);
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    if (accepting && QByteArray(accepting) == "false")
+    if (ipp_attribute_t* accepting = ippFindAttribute(found.ipp.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        accepting && !ippGetBoolean(accepting, 0))
         return finish(a, PrintOutcome::NotAccepting, printer);
 
     a.sending.store(true);
-    auto refused = [&] { finish(a, PrintOutcome::Refused, printer, QString::fromUtf8(cupsLastErrorString())); };
-    a.exchange.restart();
-    const int job = cupsCreateJob(http, dest->name, a.title.constData(), 0, nullptr);
-    if (job == 0)
-        return refused();
-    a.exchange.restart();
-    if (cupsStartDocument(http, dest->name, job, a.title.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
-        return refused();
-    constexpr qsizetype Chunk = 64 * 1024;
-    for (qsizetype at = 0; at < a.pdf.size(); at += Chunk) {
-        a.exchange.restart();
-        if (cupsWriteRequestData(http, a.pdf.constData() + at, size_t(std::min(Chunk, a.pdf.size() - at)))
-            != HTTP_STATUS_CONTINUE)
-            return refused();
-    }
-    a.exchange.restart();
-    if (cupsFinishDocument(http, dest->name) > IPP_STATUS_OK_CONFLICTING)
-        return refused();
-    finish(a, PrintOutcome::Printed, printer);
+    const QByteArray uri = printerUri(name);
+    ipp_t* create = requestFor(IPP_OP_CREATE_JOB, uri);
+    ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, a.title.constData());
+    const Answer created = exchange(create, w);
+    if (created.kind != Answer::Answered)
+        return finish(a, unanswered(created));
+    if (!created.ok())
+        return finish(a, PrintOutcome::Refused, printer, created.refusal);
+    ipp_attribute_t* jobAttribute = ippFindAttribute(created.ipp.get(), "job-id", IPP_TAG_INTEGER);
+    if (!jobAttribute)
+        return finish(a, PrintOutcome::Broken);
+    const int job = ippGetInteger(jobAttribute, 0);
+
+    ipp_t* send = jobRequest(IPP_OP_SEND_DOCUMENT, uri, job);
+    ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
+    bool wholeDocumentSent = false;
+    const Answer sent = exchange(send, w, a.pdf, [&] { return wholeDocumentSent = a.markDocumentSent(); });
+    if (sent.ok())
+        return finish(a, PrintOutcome::Printed, printer);
+    // Sent whole and then not answered: it may be printing already, and a
+    // second job or a cancel could only double or cut the print.
+    if (wholeDocumentSent && sent.kind != Answer::Answered)
+        return finish(a, PrintOutcome::MayHavePrinted, printer, jobState(uri, job));
+    // Part of it went out: only a confirmed cancel makes a second try safe.
+    if (!cancelJob(uri, job) && sent.documentSent > 0 && sent.kind != Answer::Answered)
+        return finish(a, PrintOutcome::MayHavePrinted, printer, jobState(uri, job));
+    if (sent.kind == Answer::Answered)
+        return finish(a, PrintOutcome::Refused, printer, sent.refusal);
+    finish(a, unanswered(sent));
 }
 
 // A PDF cut short prints as a blank page; only a whole one is sent.
@@ -176,8 +416,9 @@ PrintOutcome waitFor(PrintAttempt& a)
     // Also what a loop ended by the application quitting leaves.
     PrintOutcome result = PrintOutcome::Cancelled;
     auto stop = [&](PrintOutcome outcome) {
-        if (outcome != PrintOutcome::Printed && !a.finished.load())
-            a.cancelled.store(true);
+        // "İptal" after the whole document went out cannot unprint it.
+        if (!a.finished.load() && a.stop() && outcome == PrintOutcome::Cancelled)
+            outcome = PrintOutcome::MayHavePrinted;
         result = outcome;
         loop.quit();
     };
@@ -261,6 +502,12 @@ void QtPageOutput::printPdf(const QString& title, const QByteArray& pdf, int)
         throw PrintError(QStringLiteral("Yazdırma hizmeti yanıt vermiyor.\nBilgisayarın yazdırma hizmeti (CUPS) "
                                         "takılmış olabilir; biraz bekleyip yeniden \"Yazdır\" düğmesine basın. "
                                         "Hazırladığınız sayfa duruyor."));
+    case PrintOutcome::Broken:
+        throw PrintError(QStringLiteral("Yazdırma hizmeti anlaşılmayan bir yanıt verdi.\nBilgisayarın yazdırma hizmeti "
+                                        "(CUPS) bozulmuş olabilir; yeniden başlatıp tekrar deneyin."));
+    case PrintOutcome::MayHavePrinted:
+        throw PrintError(QStringLiteral("İş yazıcıya ulaştı, yazdırılıyor olabilir: yazıcının kuyruğuna bakınız.")
+                         + (detail.isEmpty() ? QString() : QStringLiteral("\nİşin durumu: %1.").arg(detail)));
     case PrintOutcome::NoDefault:
         throw PrintError(QStringLiteral("Varsayılan yazıcı bulunamadı.\nLütfen bir yazıcı kurup varsayılan yazıcı "
                                         "yapın, sonra yeniden \"Yazdır\" düğmesine basın."));
@@ -312,4 +559,41 @@ void RecordingOutput::record(const QString& title, int copies, int pages,
         }
     }
     jobs.append({title, copies, pages});
+}
+
+SendingHold::SendingHold(QWidget* window, std::initializer_list<QAbstractButton*> buttons) : window_(window)
+{
+    for (QAbstractButton* button : buttons)
+        if (button) {
+            buttons_.append({button, button->isEnabled()});
+            button->setEnabled(false);
+        }
+    qApp->installEventFilter(this);
+}
+
+SendingHold::~SendingHold()
+{
+    qApp->removeEventFilter(this);
+    for (const auto& [button, enabled] : buttons_)
+        if (button)
+            button->setEnabled(enabled);
+}
+
+bool SendingHold::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && window_ && widget->window() == window_;
 }

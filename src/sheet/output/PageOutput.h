@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class Page;
+class QAbstractButton;
 struct SaveResult;
 
 // Where previews and print jobs go. The application installs the Qt preview
@@ -65,4 +68,21 @@ public:
 
 private:
     void record(const QString& title, int copies, int pages, const std::function<SaveResult(const QString&)>& write);
+};
+
+// While a job is being sent, the buttons that start one are disabled and
+// their window takes no input (the progress box only blocks it after a
+// moment), so no second job starts and nothing the window would do to the
+// buttons is lost. Each button gets back the state it had.
+class SendingHold : public QObject {
+public:
+    SendingHold(QWidget* window, std::initializer_list<QAbstractButton*> buttons);
+    ~SendingHold() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> window_;
+    QList<std::pair<QPointer<QAbstractButton>, bool>> buttons_;
 };
