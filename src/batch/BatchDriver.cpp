@@ -8,6 +8,7 @@
 #include "RandomSource.h"
 #include "SafeFile.h"
 #include "Startup.h"
+#include "TFormTahta.h"
 #include "Today.h"
 #include "UserActions.h"
 #include "VelnorForm.h"
@@ -32,6 +33,9 @@ struct Stop {
 };
 
 [[noreturn]] void refuse(const QString& reason) { throw Stop{2, reason}; }
+
+// The classroom screen the board is exported for.
+constexpr QSize BoardScreen(1920, 1080);
 
 // A name Qt cannot hold would be written under another name.
 [[noreturn]] void cannotWriteName(const QString& name, const char* what)
@@ -173,6 +177,12 @@ int BatchDriver::runCommandLine(const QList<QByteArray>& commandLine)
 
 VelnorForm* BatchDriver::window(const QString& name) const
 {
+    // The board is no window of the set: a worksheet window opens it.
+    if (name == TFormTahta::InstanceName) {
+        if (TFormTahta* board = TFormTahta::current())
+            return board;
+        refuse(QStringLiteral("%1 is not open: click a window's ButtonTahta first").arg(name));
+    }
     VelnorForm* form = windows_->find(name);
     if (!form)
         refuse(QStringLiteral("unknown window %1").arg(name));
@@ -395,6 +405,16 @@ void BatchDriver::exportPage(const QString& dotted, const QString& file)
     const bool wantKey = pageName.endsWith(QLatin1String(".key"));
     if (wantKey)
         pageName.chop(4);
+    if (auto* board = qobject_cast<TFormTahta*>(form); board && pageName == QLatin1String("Pano")) {
+        if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            refuse(QStringLiteral("the board exports .png, not %1").arg(file));
+        const QByteArray png = board->png(BoardScreen);
+        if (png.isEmpty())
+            throw Stop{1, QStringLiteral("the board could not be drawn")};
+        if (const SaveResult written = saveFile(file, png); !written)
+            throw Stop{1, written.english()};
+        return;
+    }
     const Page* page = form->page(pageName);
     if (!page)
         refuse(QStringLiteral("unknown page %1 in %2").arg(pageName, form->objectName()));

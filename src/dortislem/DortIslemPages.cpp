@@ -358,9 +358,18 @@ Page makeSideBySidePage()
     names.teacher = QStringLiteral("QRLabel64");
     names.date = QStringLiteral("QRLabel65");
     names.site = QStringLiteral("QRLabel63");
-    Page page = framedPage(QStringLiteral("QuickRepYanyana"), FrameKind::FourOpsSideBySide, names);
+    Page page = framedPage(SideBySidePageName, FrameKind::FourOpsSideBySide, names);
     sideBySideGrid().addTo(page);
     return page;
+}
+
+QVector<BoardSlot> dortIslemSlots(const Page& page)
+{
+    if (page.name() == DivisionPageName)
+        return gridSlots(divisionGrid(), page, {Dividend});
+    if (page.name() == SideBySidePageName)
+        return gridSlots(sideBySideGrid(), page, {0});
+    return gridSlots(columnGrid(), page, {First});
 }
 
 void applyLineWidth(Page& column, int width, RegionSet requested)

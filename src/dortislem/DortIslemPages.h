@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "DortIslemGenerators.h"
 #include "Page.h"
 
@@ -90,6 +91,11 @@ Page makeColumnPage();
 Page makeDivisionPage();
 inline const QString DivisionPageName = QStringLiteral("QuickRep2");
 Page makeSideBySidePage();
+inline const QString SideBySidePageName = QStringLiteral("QuickRepYanyana");
+
+// The problems of one of the three pages for the board: each slot whose
+// first number is printed, with all its cells and its answers.
+QVector<BoardSlot> dortIslemSlots(const Page& page);
 
 // Moves and sizes the result lines and signs of the requested regions so a
 // line of width w ends where the right-aligned digits end.

@@ -346,4 +346,4 @@ void TFormVelnorAltAltaTamSayfa::ButtonYazdirClick()
     printWithChosenCopies(currentPage());
 }
 
-
+QVector<BoardSlot> TFormVelnorAltAltaTamSayfa::boardSlots() { return dortIslemSlots(currentPage()); }

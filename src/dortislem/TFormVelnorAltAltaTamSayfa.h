@@ -28,6 +28,7 @@ public:
 
     // The page of the last sheet, which "Bak" and "Yazdır" use.
     Page& currentPage() override;
+    QVector<BoardSlot> boardSlots() override;
     QVector<Page*> pages() override { return {&QuickRep1, &QuickRep2, &QuickRepYanyana}; }
     // The key of the current sheet, which "Cevaplar" shows, "Cevap Yazdır"
     // prints and class sets and velnor-batch use: a copy of its page with

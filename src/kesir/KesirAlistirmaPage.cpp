@@ -222,6 +222,11 @@ Page alistirmaKey(const Page& sheet, const AlistirmaSheet& table)
     return key;
 }
 
+QVector<BoardSlot> alistirmaSlots(const Page& sheet)
+{
+    return gridSlots(alistirmaGrid(), sheet, {0, 1, 2, 3}, kesirAnswerNames);
+}
+
 OptionSizes alistirmaOptionSizes() { return {int(AlistirmaKind::Simplify) + 1, int(AlistirmaFractions::Any) + 1, 2}; }
 
 SheetRequest alistirmaRequest(AlistirmaKind kind, AlistirmaFractions fractions, bool twoColumns, RandomSource::State state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "SheetRequest.h"
 #include "KesirAlistirmaGenerators.h"
 #include "Page.h"
@@ -29,6 +30,9 @@ void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns);
 // its empty cells, every other answer right of the row's line text; rows
 // the sheet does not show get none.
 Page alistirmaKey(const Page& sheet, const AlistirmaSheet& rows);
+
+// The rows of a fraction exercises sheet for the board: each row's cells and its answer.
+QVector<BoardSlot> alistirmaSlots(const Page& sheet);
 
 // A fraction exercises sheet's request: the kind, the fraction kind and
 // whether the right column is printed.

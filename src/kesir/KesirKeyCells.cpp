@@ -19,6 +19,14 @@ QString name(const char* role, int exercise)
     return QStringLiteral("QRCevap%1%2").arg(QLatin1String(role)).arg(exercise);
 }
 
+// A figure's parts follow their exercise's number after a "_".
+QString figureName(int exercise) { return QStringLiteral("QRCevapSekil%1").arg(exercise); }
+
+}
+
+QStringList kesirAnswerNames(int exercise)
+{
+    return {name("Tam", exercise), name("Pay", exercise), name("Payda", exercise), name("", exercise), figureName(exercise)};
 }
 
 void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, const Fraction& answer)
@@ -49,7 +57,7 @@ void addFigure(Page& key, int exercise, QPoint at, const FigureLayout& layout, c
     int cell = 0, rectangle = 0;
     const auto add = [&](int left, int width, bool shaded) {
         const int line = rectangle / layout.perLine;
-        Cell c = labelCell(QStringLiteral("QRCevapSekil%1_%2").arg(exercise).arg(++cell), left,
+        Cell c = labelCell(figureName(exercise) + QStringLiteral("_%1").arg(++cell), left,
                            at.y() + line * (layout.height + FigureGap), width, layout.height);
         c.frame = FrameAll;
         c.shaded = shaded;

@@ -12,6 +12,9 @@
 // names its cells QRCevapTam<k>, QRCevapPay<k>, QRCevapPayda<k> (a stacked
 // answer), QRCevap<k> (words) and QRCevapSekil<k>_<i> (figure parts).
 
+// What exercise k's answer cells are named after, for the board.
+QStringList kesirAnswerNames(int exercise);
+
 // The answer to exercise k with its left edge at `left`.
 void addStackedAnswer(Page& key, int exercise, int left, const StackRows& rows, const Fraction& answer);
 

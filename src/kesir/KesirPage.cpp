@@ -105,6 +105,14 @@ Page kesirKey(const Page& sheet, const QVector<KesirExercise>& exercises)
     return key;
 }
 
+QVector<BoardSlot> kesirSlots(const Page& sheet)
+{
+    // Every exercise's "=" is printed from the start: only the numbers tell a written one.
+    const QVector<int> numbers{int(KesirRole::FirstNumerator), int(KesirRole::FirstDenominator), int(KesirRole::FirstWhole),
+                               int(KesirRole::Operator),       int(KesirRole::SecondNumerator), int(KesirRole::SecondDenominator)};
+    return gridSlots(kesirGrid(), sheet, numbers, kesirAnswerNames);
+}
+
 OptionSizes kesirOptionSizes() { return {int(Operation::Bolme) + 1, int(KesirKind::WithWhole) + 1, int(DenominatorRelation::Multiple) + 1, 2}; }
 
 SheetRequest kesirRequest(const std::optional<KesirOptions>& options, RandomSource::State state)

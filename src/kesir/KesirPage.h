@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "SheetRequest.h"
 #include "KesirGenerators.h"
 #include "Page.h"
@@ -24,6 +25,9 @@ void writeKesir(Page& page, const QVector<KesirExercise>& exercises);
 
 // The key of a sheet written from these exercises: each result stacked after its "=".
 Page kesirKey(const Page& sheet, const QVector<KesirExercise>& exercises);
+
+// The exercises of a fraction operations sheet for the board: each one's cells and its answer.
+QVector<BoardSlot> kesirSlots(const Page& sheet);
 
 // A fraction operations sheet's request: the operation, the fraction kind,
 // the denominators' relation, and whether the options were complete (an

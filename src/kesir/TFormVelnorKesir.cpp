@@ -117,3 +117,5 @@ void TFormVelnorKesir::chooseOptions(const SheetRequest& request)
         ComboBox3Change();
     }
 }
+
+QVector<BoardSlot> TFormVelnorKesir::boardSlots() { return kesirSlots(sheet()); }

@@ -15,6 +15,7 @@ public:
     void ComboBox2Change();
     void ComboBox3Change();
     void ButtonHazirlaClick() override;
+    QVector<BoardSlot> boardSlots() override;
 
     // The options as chosen; none until the chain is complete.
     std::optional<KesirOptions> options() const;

@@ -85,3 +85,5 @@ void TFormVelnorKesirAlistirma::chooseOptions(const SheetRequest& request)
     }
     chooseValue(ComboBox3, request.options[2].value != 0);
 }
+
+QVector<BoardSlot> TFormVelnorKesirAlistirma::boardSlots() { return alistirmaSlots(sheet()); }

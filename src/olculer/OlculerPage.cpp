@@ -152,6 +152,8 @@ Page olculerKey(const Page& sheet, const OlculerSheet& table)
     return key;
 }
 
+QVector<BoardSlot> olculerSlots(const Page& sheet) { return gridSlots(olculerGrid(), sheet, {0}); }
+
 OptionSizes olculerOptionSizes() { return {int(OlculerKind::Sivi) + 1, int(OlculerLevel::ZorIslemler) + 1, 2}; }
 
 std::optional<SheetRequest> olculerRequest(const OlculerOptions& options, RandomSource::State state)

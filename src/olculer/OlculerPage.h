@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "SheetRequest.h"
 #include "OlculerGenerators.h"
 #include "Page.h"
@@ -22,6 +23,10 @@ void writeOlculer(Page& page, const OlculerSheet& sheet);
 // olculerAnswerCellName(i, 1) and (i, 2).
 Page olculerKey(const Page& sheet, const OlculerSheet& table);
 QString olculerAnswerCellName(int problem, int gap);
+
+// The problems of a measures sheet for the board; the answers and the words
+// after a gap are named after their problem's cell.
+QVector<BoardSlot> olculerSlots(const Page& sheet);
 
 // A measures sheet's request: the kind, the level and whether the right
 // column is printed. None where no kind or level is chosen.

@@ -95,6 +95,17 @@ Page saatKey(const Page& sheet, const QStringList& times)
     return key;
 }
 
+QVector<BoardSlot> saatSlots(const Page& sheet)
+{
+    QVector<BoardSlot> held;
+    for (int clock = 1; clock <= 12; ++clock) {
+        const SaatSlot s = saatSlot(clock);
+        if (!sheet.cell(s.box).text.isEmpty())
+            held << BoardSlot{{s.picture, s.box, saatHourHandName(clock), saatMinuteHandName(clock)}};
+    }
+    return held;
+}
+
 OptionSizes saatOptionSizes() { return {2, 2, 2, 2, 2}; }
 
 SheetRequest saatRequest(const SaatOptions& o, RandomSource::State state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "Page.h"
 #include "SaatGenerators.h"
 #include "SheetRequest.h"
@@ -30,6 +31,10 @@ QString saatMinuteHandName(int clock);
 // time gets its hands at that time, from the centre of its dial; the boxes
 // keep their times.
 Page saatKey(const Page& sheet, const QStringList& times);
+
+// The clocks of a sheet for the board: each face with its box and, on the
+// key, its hands; a clock holds a problem when its box has a time.
+QVector<BoardSlot> saatSlots(const Page& sheet);
 
 // A clocks sheet's request: the five boxes, each 0 or 1, in their order.
 SheetRequest saatRequest(const SaatOptions& options, RandomSource::State state);

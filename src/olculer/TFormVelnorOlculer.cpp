@@ -118,3 +118,5 @@ void TFormVelnorOlculer::chooseOptions(const SheetRequest& request)
     ComboBox5Change();
     chooseValue(ComboBox2, request.options[2].value != 0);
 }
+
+QVector<BoardSlot> TFormVelnorOlculer::boardSlots() { return olculerSlots(sheet()); }

@@ -9,6 +9,7 @@ public:
     TFormVelnorOlculer();
 
     void ButtonHazirlaClick() override;
+    QVector<BoardSlot> boardSlots() override;
     void ComboBox1Change();
     void ComboBox5Change();
     void ComboBox2Change();

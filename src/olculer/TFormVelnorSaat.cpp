@@ -49,3 +49,5 @@ void TFormVelnorSaat::chooseOptions(const SheetRequest& request)
     for (int i = 0; i < 5; ++i)
         boxes[i]->setChecked(request.options[i].value != 0);
 }
+
+QVector<BoardSlot> TFormVelnorSaat::boardSlots() { return saatSlots(sheet()); }

@@ -10,6 +10,7 @@ public:
     TFormVelnorSaat();
 
     void ButtonHazirlaClick() override;
+    QVector<BoardSlot> boardSlots() override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

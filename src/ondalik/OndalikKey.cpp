@@ -242,6 +242,11 @@ Page ondalikKey(const Page& sheet, const OndalikSheet& table)
     return key;
 }
 
+QVector<BoardSlot> ondalikSlots(const Page& sheet)
+{
+    return gridSlots(ondalikGrid(), sheet, {0, 1, 2, 3}, [](int k) { return QStringList{answerName(k)}; });
+}
+
 OptionSizes ondalikOptionSizes() { return {int(OndalikKind::Karsilastirma) + 1, 2, 2}; }
 
 SheetRequest ondalikRequest(const OndalikOptions& options, bool twoColumns, RandomSource::State state)

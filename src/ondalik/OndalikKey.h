@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "Fraction.h"
 #include "OndalikGenerators.h"
 #include "SheetRequest.h"
@@ -32,6 +33,9 @@ QString ondalikAnswer(const OndalikSheet& sheet, int row);
 // are "Cevap<k>" for exercise k, and "Cevap<k>Tam", "Cevap<k>Pay",
 // "Cevap<k>Payda" for the parts of a fraction.
 Page ondalikKey(const Page& sheet, const OndalikSheet& table);
+
+// The exercises of a decimals sheet for the board: each one's cells and its answers.
+QVector<BoardSlot> ondalikSlots(const Page& sheet);
 
 // A decimals sheet's request: the kind, the decimal places (2 or 3) and
 // whether the right column is printed.

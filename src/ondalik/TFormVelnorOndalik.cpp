@@ -74,3 +74,5 @@ void TFormVelnorOndalik::chooseOptions(const SheetRequest& request)
     chooseValue(ComboBox2, request.options[1].value == 1 ? 3 : 2);
     chooseValue(ComboBox3, request.options[2].value != 0);
 }
+
+QVector<BoardSlot> TFormVelnorOndalik::boardSlots() { return ondalikSlots(sheet()); }

@@ -90,6 +90,20 @@ Page ritmikKey(const Page& sheet, const QVector<RitmikRow>& rows)
     return key;
 }
 
+QVector<BoardSlot> ritmikSlots(const Page& sheet)
+{
+    QVector<BoardSlot> held;
+    for (int row = 1; row <= 25; ++row) {
+        if (sheet.cell(ritmikBoxName(row, 1)).text.isEmpty())
+            continue;
+        BoardSlot slot;
+        for (int column = 1; column <= 10; ++column)
+            slot.cells << ritmikBoxName(row, column);
+        held << slot;
+    }
+    return held;
+}
+
 const Choices<RitmikDirection>& ritmikDirections()
 {
     static const Choices<RitmikDirection> items{{QStringLiteral("Sadece ileri say"), RitmikDirection::Forward},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "Choice.h"
 #include "Page.h"
 #include "RitmikGenerators.h"
@@ -22,6 +23,10 @@ void writeRitmik(Page& page, const QVector<RitmikRow>& rows);
 // The answer key of a sheet printed from `rows`: boxes 4 to 10 of each row
 // carry the row's next numbers, centred, in the answer look.
 Page ritmikKey(const Page& sheet, const QVector<RitmikRow>& rows);
+
+// The rows of a counting sheet for the board, each its ten boxes; a row
+// holds a problem when its first box has a number.
+QVector<BoardSlot> ritmikSlots(const Page& sheet);
 
 // The direction and format lists as the window's combos show them.
 const Choices<RitmikDirection>& ritmikDirections();

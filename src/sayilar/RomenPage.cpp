@@ -76,6 +76,8 @@ Page romenKey(const Page& sheet, const QVector<RomenProblem>& problems)
     return key;
 }
 
+QVector<BoardSlot> romenSlots(const Page& sheet) { return gridSlots(romenGrid(), sheet, {0}); }
+
 const Choices<int>& romenLargestChoices()
 {
     static const Choices<int> choices = numberChoices(10, 20, 5);

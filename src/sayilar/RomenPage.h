@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "Choice.h"
 #include "Page.h"
 #include "PageGrid.h"
@@ -23,6 +24,9 @@ QString romenAnswerName(int k);
 
 // The answer key of a sheet printed from `problems`: each result in Roman numerals after its "=".
 Page romenKey(const Page& sheet, const QVector<RomenProblem>& problems);
+
+// The problems of a Roman sheet for the board; each answer is named after its problem.
+QVector<BoardSlot> romenSlots(const Page& sheet);
 
 // The largest number a Roman sheet may use, as its combo lists them: 10, 15, 20.
 const Choices<int>& romenLargestChoices();

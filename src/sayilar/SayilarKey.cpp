@@ -34,6 +34,8 @@ QString joinedNumbers(const QVector<int>& numbers)
     return texts.join(QStringLiteral(", "));
 }
 
+QString answerName(int problem) { return QStringLiteral("Cevap%1").arg(problem); }
+
 int columnRight(const Page& key, const GridSlot& slot)
 {
     return slot.place.column == 1 && key.cell(SayilarRuleCell).printed() ? LeftColumnRight : ContentRight;
@@ -93,7 +95,7 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
         if (!problem.printed() || problem.text.isEmpty())
             continue;
         const int right = columnRight(key, grid.slot(k));
-        const QString name = QStringLiteral("Cevap%1").arg(k);
+        const QString name = answerName(k);
         const QString answer = sayilarAnswer(table, k);
         const CellFont& font = problem.font;
         const int besideLeft = problem.left + int(std::ceil(textAdvance(font, problem.text))) + NumberGap;
@@ -118,7 +120,7 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
                 if (n % 2 == table.choice) {
                     const int from = problem.left + int(std::round(textAdvance(font, before)));
                     const int length = int(std::round(textAdvance(font, before + digits))) - (from - problem.left);
-                    Cell stroke = lineCell(QStringLiteral("Cevap%1Isaret%2").arg(k).arg(++mark), from, y - MarkPen / 2, length,
+                    Cell stroke = lineCell(answerName(k) + QStringLiteral("Isaret%1").arg(++mark), from, y - MarkPen / 2, length,
                                            MarkPen, false, MarkPen);
                     markAnswer(stroke);
                     key.add(stroke);
@@ -140,6 +142,11 @@ Page sayilarKey(const Page& sheet, const SayilarSheet& table)
     for (const Cell& cell : answersAlike(places, largest, SmallestAnswerFont))
         key.add(cell);
     return key;
+}
+
+QVector<BoardSlot> sayilarSlots(const Page& sheet)
+{
+    return gridSlots(sayilarGrid(), sheet, {0}, [](int k) { return QStringList{answerName(k)}; });
 }
 
 const Choices<SayilarKind>& sayilarKinds()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerCells.h"
+#include "BoardProblem.h"
 #include "Comparison.h"
 #include "Page.h"
 #include "SayilarGenerators.h"
@@ -26,6 +27,9 @@ QString sayilarAnswer(const SayilarSheet& sheet, int problem);
 // that gap is too low, over the ribbon). All answer texts of a key share one
 // size; they are named "Cevap<k>" for problem k.
 Page sayilarKey(const Page& sheet, const SayilarSheet& table);
+
+// The problems of a number sheet for the board: each problem's cell and its answers.
+QVector<BoardSlot> sayilarSlots(const Page& sheet);
 
 // The kinds as the window's combo lists them.
 const Choices<SayilarKind>& sayilarKinds();

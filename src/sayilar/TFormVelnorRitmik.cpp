@@ -76,3 +76,5 @@ void TFormVelnorRitmik::chooseOptions(const SheetRequest& request)
     Edit3->setText(QString::number(request.options[12].value));
     Edit4->setText(QString::number(request.options[13].value));
 }
+
+QVector<BoardSlot> TFormVelnorRitmik::boardSlots() { return ritmikSlots(sheet()); }

@@ -9,6 +9,7 @@ public:
     TFormVelnorRitmik();
 
     void ButtonHazirlaClick() override;
+    QVector<BoardSlot> boardSlots() override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

@@ -30,3 +30,5 @@ void TFormVelnorRomen::chooseOptions(const SheetRequest& request)
     ComboBox1->setCurrentIndex(request.options[0].value);
     ComboBox1Change();
 }
+
+QVector<BoardSlot> TFormVelnorRomen::boardSlots() { return romenSlots(sheet()); }

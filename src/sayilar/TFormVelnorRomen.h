@@ -9,6 +9,7 @@ public:
     TFormVelnorRomen();
 
     void ButtonHazirlaClick() override;
+    QVector<BoardSlot> boardSlots() override;
     void ComboBox1Change();
 
 protected:

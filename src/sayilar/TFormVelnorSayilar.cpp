@@ -72,3 +72,5 @@ void TFormVelnorSayilar::chooseOptions(const SheetRequest& request)
     // Chosen after the digits, which may have locked the columns since.
     chooseValue(ComboBox2, request.options[2].value != 0);
 }
+
+QVector<BoardSlot> TFormVelnorSayilar::boardSlots() { return sayilarSlots(sheet()); }

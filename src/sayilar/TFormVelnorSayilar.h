@@ -12,6 +12,7 @@ public:
     void ComboBox2Change();
     void ComboBox3Change();
     void ButtonHazirlaClick() override;
+    QVector<BoardSlot> boardSlots() override;
 
 protected:
     void chooseOptions(const SheetRequest& request) override;

@@ -251,6 +251,24 @@ Page sudokuKey(const Page& sheet, const QVector<SudokuPuzzle>& puzzles)
     return key;
 }
 
+QVector<BoardSlot> sudokuSlots(const Page& sheet, int size)
+{
+    QVector<BoardSlot> held;
+    for (int p = 1; p <= sudokuPuzzlesPerPage(size); ++p) {
+        BoardSlot slot;
+        bool digits = false;
+        for (int r = 1; r <= size; ++r) {
+            for (int c = 1; c <= size; ++c) {
+                slot.cells << sudokuCellName(size, p, r, c);
+                digits = digits || !sheet.cell(slot.cells.last()).text.isEmpty();
+            }
+        }
+        if (digits)
+            held << slot;
+    }
+    return held;
+}
+
 const Choices<SudokuLevel>& sudokuLevels()
 {
     static const Choices<SudokuLevel> items{{QStringLiteral("Kolay"), SudokuLevel::Kolay},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "Choice.h"
 #include "Page.h"
 #include "SheetRequest.h"
@@ -26,6 +27,9 @@ void writeSudoku(Page& page, const QVector<SudokuPuzzle>& puzzles);
 // The answer key of a sheet showing `puzzles`: every blank cell gets its
 // digit of the puzzle's only solution in the answer look; the printed digits stay as they are.
 Page sudokuKey(const Page& sheet, const QVector<SudokuPuzzle>& puzzles);
+
+// The puzzles of a sheet of that size for the board, each all its cells.
+QVector<BoardSlot> sudokuSlots(const Page& sheet, int size);
 
 // The levels as the window's combo lists them.
 const Choices<SudokuLevel>& sudokuLevels();

@@ -89,3 +89,5 @@ void TSudoku::generateRequested(const SheetRequest& request)
 {
     generate(sudokuRequestSize(request));
 }
+
+QVector<BoardSlot> TSudoku::boardSlots() { return currentSize_ == 0 ? QVector<BoardSlot>() : sudokuSlots(currentPage(), currentSize_); }

@@ -21,6 +21,7 @@ public:
 
     // The page of the size generated last; the 4 x 4 page before the first.
     Page& currentPage() override;
+    QVector<BoardSlot> boardSlots() override;
     QVector<Page*> pages() override { return {&QuickRepSudoku, &QuickRepSudoku5, &QuickRepSudoku6}; }
     // The key of the puzzles last printed on that page; none before its first sheet.
     std::optional<Page> answerKey(const QString& pageName) override;

@@ -326,7 +326,7 @@ private slots:
     {
         TSudoku w;
         TestUser user(w);
-        QCOMPARE(w.size(), QSize(219, 283));
+        QCOMPARE(w.size(), QSize(219, 312));
         const QList<QPair<QString, QString>> buttons{{"ButtonHazirla", "4X4 Hazırla"}, {"ButtonHazirla5", "5X5 Hazırla"},
                                                      {"ButtonHazirla6", "6X6 Hazırla"}, {"ButtonBak", "Bak"},
                                                      {"ButtonYazdir", "Yazdır"}};

@@ -21,25 +21,28 @@ const QString FractionTooltip = QStringLiteral("Yazdırırken yarım kağıt kul
 
 constexpr int RowPitch = 29;
 
-// The rows for the answer-key and class-set buttons go where the bottom
-// panel was; the panel and the window's bottom edge move down below them.
-// A window with its own key buttons gets the class-set button under them.
+// The rows for the answer-key, class-set and board buttons go where the
+// bottom panel was; the panel and the window's bottom edge move down below
+// them. A window with its own key buttons gets the class-set button under
+// them. The board's button takes a row of its own under the class set.
 void addKeyRows(WorksheetFrame& row, bool ownKeyButtons)
 {
     const QRect panel = row.panel2;
     const int height = row.generate.height();
+    int rows = 0;
     if (ownKeyButtons) {
         row.classSet = QRect(row.preview.left(), panel.top(), row.print.right() - row.preview.left() + 1, height);
-        row.panel2.translate(0, RowPitch);
-        row.client.rheight() += RowPitch;
-        return;
+        rows = 1;
+    } else {
+        const int half = (panel.width() - 4) / 2;
+        row.answers = QRect(panel.left(), panel.top(), half, height);
+        row.printAnswers = QRect(panel.right() + 1 - half, panel.top(), half, height);
+        row.classSet = QRect(panel.left(), panel.top() + RowPitch, panel.width(), height);
+        rows = 2;
     }
-    const int half = (panel.width() - 4) / 2;
-    row.answers = QRect(panel.left(), panel.top(), half, height);
-    row.printAnswers = QRect(panel.right() + 1 - half, panel.top(), half, height);
-    row.classSet = QRect(panel.left(), panel.top() + RowPitch, panel.width(), height);
-    row.panel2.translate(0, 2 * RowPitch);
-    row.client.rheight() += 2 * RowPitch;
+    row.board = row.classSet.translated(0, RowPitch);
+    row.panel2.translate(0, (rows + 1) * RowPitch);
+    row.client.rheight() += (rows + 1) * RowPitch;
 }
 
 std::array<WorksheetFrame, FrameRowCount> makeRows()

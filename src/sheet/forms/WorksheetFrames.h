@@ -45,9 +45,10 @@ struct WorksheetFrame {
     LabelledAt copiesAt;
     int copiesWidth = 50;
     QRect generate, preview, print;
-    // "Cevaplar" and "Cevap Yazdır" (null where the window places its own)
-    // and "Sınıf Seti…", in rows the window grows by above its bottom panel.
-    QRect answers, printAnswers, classSet;
+    // "Cevaplar" and "Cevap Yazdır" (null where the window places its own),
+    // "Sınıf Seti…" and "Tahtaya Yansıt", in rows the window grows by above
+    // its bottom panel.
+    QRect answers, printAnswers, classSet, board;
     // Null: across the top and the bottom, 8 px from each side.
     QRect panel1, panel2;
 };

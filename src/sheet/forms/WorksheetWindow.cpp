@@ -9,6 +9,7 @@
 #include "PageOutput.h"
 #include "RandomSource.h"
 #include "Remembered.h"
+#include "TFormTahta.h"
 #include "Today.h"
 
 #include <QEvent>
@@ -82,6 +83,10 @@ WorksheetWindow::WorksheetWindow(const WorksheetFrame& frame)
         classSetButton_ = addButton(QStringLiteral("ButtonSinifSeti"), QStringLiteral("Sınıf Seti…"), frame.classSet);
         onClick(classSetButton_, [this] { ButtonSinifSetiClick(); });
     }
+    if (!frame.board.isNull()) {
+        boardButton_ = addButton(QStringLiteral("ButtonTahta"), QStringLiteral("Tahtaya Yansıt"), frame.board);
+        onClick(boardButton_, [this] { ButtonTahtaClick(); });
+    }
     if (!frame.printTooltip.isEmpty())
         printButton_->setToolTip(frame.printTooltip);
     addPanel(QStringLiteral("Panel2"), frame.panel2Caption,
@@ -144,6 +149,13 @@ void WorksheetWindow::ButtonSinifSetiClick()
     askForClassSet(*this);
 }
 
+void WorksheetWindow::ButtonTahtaClick()
+{
+    // The board takes copies of the sheet's slots: a new sheet here leaves it as it is.
+    const Page sheet = sheetAsPrinted();
+    TFormTahta::open(*this, boardProblems(sheet, answerKey(currentPage().name()), boardSlots()));
+}
+
 void WorksheetWindow::printWithChosenCopies(const Page& page)
 {
     const SendingHold hold = holdPrintButtons(*this);
@@ -187,6 +199,8 @@ void WorksheetWindow::setSheetReady(bool ready)
     for (QPushButton* button : {previewButton_, printButton_, answersButton_, printAnswersButton_})
         if (button)
             button->setEnabled(ready);
+    if (boardButton_)
+        boardButton_->setEnabled(ready && !boardSlots().isEmpty());
 }
 
 SinglePageWindow::SinglePageWindow(const WorksheetFrame& frame, const Page& page)

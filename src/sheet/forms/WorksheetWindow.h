@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardProblem.h"
 #include "Page.h"
 #include "SheetRequest.h"
 #include "VelnorForm.h"
@@ -25,6 +26,8 @@ public:
     virtual void ButtonCYazdirClick();
     // Opens the class set dialog for the window's current options.
     void ButtonSinifSetiClick();
+    // Shows the current sheet on the board, one problem at a time.
+    void ButtonTahtaClick();
 
     // One fresh sheet for a class set, as "Yeni Hazırla" makes it; false
     // when the generation refused it, whatever the buttons showed before.
@@ -44,6 +47,9 @@ public:
 
     // The page "Bak" and "Yazdır" use.
     virtual Page& currentPage() = 0;
+    // The slots of the current page that hold a problem, in the page's
+    // order; none where the window has no board.
+    virtual QVector<BoardSlot> boardSlots() { return {}; }
 
     QLineEdit* teacherEdit() const { return teacherEdit_; }
     QLineEdit* dateEdit() const { return dateEdit_; }
@@ -56,6 +62,8 @@ public:
     QPushButton* printAnswersButton() const { return printAnswersButton_; }
     // "Sınıf Seti…": usable whenever "Yeni Hazırla" is.
     QPushButton* classSetButton() const { return classSetButton_; }
+    // "Tahtaya Yansıt": usable with "Bak" when the sheet has problems.
+    QPushButton* boardButton() const { return boardButton_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +92,7 @@ private:
     QPushButton* answersButton_ = nullptr;
     QPushButton* printAnswersButton_ = nullptr;
     QPushButton* classSetButton_ = nullptr;
+    QPushButton* boardButton_ = nullptr;
     // Whether the last generation made a sheet.
     bool sheetMade_ = false;
     std::optional<SheetRequest> sheetRequest_;

@@ -81,6 +81,7 @@ public:
 
     const GridOrder& order() const { return order_; }
     int slotCount() const { return order_.slotCount(); }
+    int roleCount() const { return int(roles_.size()); }
     GridSlot slot(int number) const { return {number, order_.placeOf(number)}; }
     QPoint origin(int slot) const { return origin_ ? origin_(order_.placeOf(slot)) : QPoint(); }
     QString name(int slot, int role = 0) const;

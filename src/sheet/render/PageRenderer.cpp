@@ -92,7 +92,10 @@ void drawHandCell(QPainter& p, const Cell& cell, const QRectF& r)
 
 // On a pixel device a picture is drawn once per scale and then copied: a
 // page of twelve clock faces would otherwise draw the same face twelve
-// times. Printers and PDF always get the vector drawing.
+// times. Printers and PDF always get the vector drawing, and so does one
+// face drawn large (the board), where a copy would cost megabytes a scale.
+constexpr qreal LargestCachedScale = 2;
+
 const QImage& rasterPicture(PictureId id, qreal scale)
 {
     static QHash<QPair<int, int>, QImage> cache;
@@ -117,7 +120,8 @@ void drawPictureCell(QPainter& p, const Cell& cell, const QRectF& r)
     p.save();
     p.setClipRect(r);
     const QTransform& t = p.worldTransform();
-    if (p.paintEngine()->type() == QPaintEngine::Raster && t.type() <= QTransform::TxScale && t.m11() == t.m22()) {
+    if (p.paintEngine()->type() == QPaintEngine::Raster && t.type() <= QTransform::TxScale && t.m11() == t.m22()
+        && t.m11() <= LargestCachedScale) {
         p.drawImage(QRectF(at, QSizeF(natural)), rasterPicture(cell.picture, t.m11()));
     } else {
         p.translate(at);
