@@ -18,7 +18,7 @@ QVector<TextRun> textRuns(const Cell& cell, const QRectF& rect)
     if (cell.kind == CellKind::Label)
         return {{cell.text, rect}};
     QVector<TextRun> runs;
-    const qreal step = fontMetrics(cell.font).lineSpacing();
+    const qreal step = lineSpacing(cell.font);
     const QStringList lines = cell.text.split(QLatin1Char('\n'));
     qreal y = rect.top();
     if (cell.middle)
