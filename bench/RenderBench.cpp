@@ -397,10 +397,11 @@ public:
         const PlainPage plain = plainPageOf(*page);
         auto png = sideBySide(reps, [&] { act(sheet.generate); encodePng(renderPageImage(*page)); },
                               [&] { encodePng(plainImage(plain)); });
-        row(sheet.label + QStringLiteral(": generate + PNG file"), png.first, png.second, QStringLiteral("1.5"));
+        // Generating has no counterpart in a drawing baseline, so these rows carry no target.
+        row(sheet.label + QStringLiteral(": generate + PNG file"), png.first, png.second, QStringLiteral("-"));
         auto pdf = sideBySide(reps, [&] { act(sheet.generate); writePagePdf(*page, velnorPdf); },
                               [&] { plainPdfFile(plain, plainPdfPath); });
-        row(sheet.label + QStringLiteral(": generate + PDF file"), pdf.first, pdf.second, QStringLiteral("1.5"));
+        row(sheet.label + QStringLiteral(": generate + PDF file"), pdf.first, pdf.second, QStringLiteral("-"));
         return page;
     }
 
