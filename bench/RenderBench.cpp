@@ -69,6 +69,7 @@ struct PlainMark {
     QPen pen;
     QColor fill;
     int picture = -1; // index into PlainPage::images and PlainPage::vectors
+    QRectF box;       // a picture's cell, which cuts it where it reaches out
     bool clip = false;
 };
 
@@ -182,7 +183,7 @@ PlainPage plainPageOf(const Page& page)
             m.rect = QRectF(at, QSizeF(pictureSize(cell.picture)));
             // A picture that reaches out of its box is cut at the box, as on the page.
             m.clip = !r.contains(pictureInk(cell.picture).translated(at));
-            m.line = QLineF(r.topLeft(), r.bottomRight()); // the box, for the clip
+            m.box = r;
             plain.marks.append(m);
             ++plain.pictures;
             break;
@@ -214,7 +215,7 @@ void drawPlain(QPainter& p, const PlainPage& plain, bool vector)
         case PlainMark::Picture:
             if (m.clip) {
                 p.save();
-                p.setClipRect(QRectF(m.line.p1(), m.line.p2()));
+                p.setClipRect(m.box);
             }
             if (vector)
                 p.drawPicture(m.rect.topLeft(), plain.vectors[m.picture]);
