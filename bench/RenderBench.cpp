@@ -1,13 +1,16 @@
 // In-process page rendering: every worksheet page that the windows offer,
 // drawn to a 96-dpi image and to a vector PDF, each time next to a baseline
-// that draws as many plain text cells and lines with QPainter. Prints one
+// that draws the same texts, lines, frames and pictures with plain QPainter
+// calls, so the ratio is the renderer's own overhead. Prints one
 // tab-separated row per figure for bench/run to lay out:
 //   ROW <figure> <velnor> <baseline> <unit> <target ratio>
 //   NOTE <text>
 
 #include "BatchDriver.h"
 #include "Page.h"
+#include "PageInk.h"
 #include "PageRenderer.h"
+#include "Pictures.h"
 #include "Startup.h"
 #include "VelnorApplication.h"
 #include "VelnorForm.h"
@@ -16,7 +19,6 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -24,10 +26,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -49,17 +54,79 @@ void row(const QString& figure, double velnor, double baseline, const QString& t
               QStringLiteral("ms"), target});
 }
 
-// What the baseline draws: the page's printed text cells and lines, as plain
-// text in one font and plain lines, without fills, clips, frames or pictures.
-struct PlainCells {
-    QVector<QPair<QRectF, QString>> texts;
-    QVector<QLineF> lines;
-    int pictures = 0;
+// The baseline: the page as a hand-written QPainter program would draw it,
+// knowing every element's place, face and ink up front. It draws the same
+// fills, texts (one run per line, in the cell's face), lines, frame edges,
+// hands and pictures, in the same order, and loads each picture once: as an
+// image for the 96-dpi page and as a recorded vector picture for the PDF.
+struct PlainMark {
+    enum Kind { Fill, Text, Line, Picture } kind = Fill;
+    QRectF rect;      // fill, text box, or the picture's place
+    QLineF line;
+    QString text;
+    int font = -1;    // index into PlainPage::fonts
+    int flags = 0;
+    QPen pen;
+    QColor fill;
+    int picture = -1; // index into PlainPage::images and PlainPage::vectors
+    QRectF box;       // a picture's cell, which cuts it where it reaches out
+    bool clip = false;
 };
 
-PlainCells plainCellsOf(const Page& page)
+struct PlainPage {
+    QVector<PlainMark> marks;
+    QVector<QFont> fonts;
+    QVector<QImage> images;
+    QVector<QPicture> vectors;
+    int texts = 0, lines = 0, pictures = 0;
+};
+
+QColor plainInk(const Cell& cell)
 {
-    PlainCells plain;
+    if (cell.answer)
+        return QColor(0x8B, 0, 0);
+    return cell.quiet ? QColor(0x70, 0x70, 0x70) : QColor(Qt::black);
+}
+
+PlainPage plainPageOf(const Page& page)
+{
+    PlainPage plain;
+    QHash<QString, int> fontIndex;
+    QHash<int, int> pictureIndex;
+    const auto fontOf = [&](const CellFont& f) {
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(f.family).arg(f.pixelSize).arg(f.bold).arg(f.underline);
+        if (!fontIndex.contains(key)) {
+            fontIndex.insert(key, int(plain.fonts.size()));
+            plain.fonts.append(qfontFor(f));
+        }
+        return fontIndex.value(key);
+    };
+    const auto pictureOf = [&](PictureId id) {
+        if (!pictureIndex.contains(int(id))) {
+            pictureIndex.insert(int(id), int(plain.images.size()));
+            QImage image(pictureSize(id), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter ip(&image);
+            drawPicture(id, ip);
+            ip.end();
+            plain.images.append(image);
+            QPicture vector;
+            QPainter vp(&vector);
+            drawPicture(id, vp);
+            vp.end();
+            plain.vectors.append(vector);
+        }
+        return pictureIndex.value(int(id));
+    };
+    const auto line = [&](const QLineF& l, const QPen& pen) {
+        PlainMark m;
+        m.kind = PlainMark::Line;
+        m.line = l;
+        m.pen = pen;
+        plain.marks.append(m);
+        ++plain.lines;
+    };
+
     const QPointF origin = page.contentOrigin();
     for (const Cell& cell : page.cells()) {
         if (!cell.printed())
@@ -67,27 +134,98 @@ PlainCells plainCellsOf(const Page& page)
         const QRectF r = QRectF(layoutRect(cell)).translated(origin);
         switch (cell.kind) {
         case CellKind::Label:
-        case CellKind::RichText: plain.texts.append({r, cell.text}); break;
-        case CellKind::Line:
-            plain.lines.append(cell.vertical ? QLineF(r.center().x(), r.top(), r.center().x(), r.bottom())
-                                             : QLineF(r.left(), r.center().y(), r.right(), r.center().y()));
+        case CellKind::RichText: {
+            if (cell.kind == CellKind::Label) {
+                PlainMark fill;
+                fill.rect = r;
+                fill.fill = cell.shaded ? QColor(0xB4, 0xB4, 0xB4) : QColor(Qt::white);
+                plain.marks.append(fill);
+            }
+            const Qt::Alignment h = cell.align == CellAlign::Left    ? Qt::AlignLeft
+                                    : cell.align == CellAlign::Right ? Qt::AlignRight
+                                                                     : Qt::AlignHCenter;
+            for (const TextRun& run : textRuns(cell, r)) {
+                PlainMark m;
+                m.kind = PlainMark::Text;
+                m.rect = run.rect;
+                m.text = run.text;
+                m.font = fontOf(cell.font);
+                m.flags = int(h | Qt::AlignTop | Qt::TextSingleLine);
+                m.pen = QPen(plainInk(cell));
+                plain.marks.append(m);
+                ++plain.texts;
+            }
+            const QPen edge(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap);
+            const QRectF e = r.adjusted(0.5, 0.5, -0.5, -0.5);
+            if (cell.frame & FrameLeft)
+                line({e.topLeft(), e.bottomLeft()}, edge);
+            if (cell.frame & FrameTop)
+                line({e.topLeft(), e.topRight()}, edge);
+            if (cell.frame & FrameRight)
+                line({e.topRight(), e.bottomRight()}, edge);
+            if (cell.frame & FrameBottom)
+                line({e.bottomLeft(), e.bottomRight()}, edge);
             break;
-        case CellKind::Picture: ++plain.pictures; break;
+        }
+        case CellKind::Line:
+            line(cell.vertical ? QLineF(r.center().x(), r.top(), r.center().x(), r.bottom())
+                               : QLineF(r.left(), r.center().y(), r.right(), r.center().y()),
+                 QPen(plainInk(cell), cell.penWidth, Qt::SolidLine, Qt::FlatCap));
+            break;
+        case CellKind::Hand:
+            line(QLineF(r.center(), handTip(cell, r)), QPen(plainInk(cell), cell.penWidth, Qt::SolidLine, Qt::RoundCap));
+            break;
+        case CellKind::Picture: {
+            PlainMark m;
+            m.kind = PlainMark::Picture;
+            m.picture = pictureOf(cell.picture);
+            const QPointF at = pictureOrigin(cell, r);
+            m.rect = QRectF(at, QSizeF(pictureSize(cell.picture)));
+            // A picture that reaches out of its box is cut at the box, as on the page.
+            m.clip = !r.contains(pictureInk(cell.picture).translated(at));
+            m.box = r;
+            plain.marks.append(m);
+            ++plain.pictures;
+            break;
+        }
         }
     }
     return plain;
 }
 
-void drawPlain(QPainter& p, const PlainCells& plain)
+void drawPlain(QPainter& p, const PlainPage& plain, bool vector)
 {
     p.fillRect(QRectF(0, 0, Page::PaperWidth, Page::PaperHeight), Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    for (const auto& [rect, text] : plain.texts)
-        p.drawText(rect, Qt::AlignLeft | Qt::AlignTop, text);
-    p.drawLines(plain.lines);
+    int font = -1;
+    for (const PlainMark& m : plain.marks) {
+        switch (m.kind) {
+        case PlainMark::Fill: p.fillRect(m.rect, m.fill); break;
+        case PlainMark::Text:
+            if (m.font != font) {
+                p.setFont(plain.fonts[m.font]);
+                font = m.font;
+            }
+            p.setPen(m.pen);
+            p.drawText(m.rect, m.flags, m.text);
+            break;
+        case PlainMark::Line:
+            p.setPen(m.pen);
+            p.drawLine(m.line);
+            break;
+        case PlainMark::Picture:
+            if (m.clip) {
+                p.save();
+                p.setClipRect(m.box);
+            }
+            if (vector)
+                p.drawPicture(m.rect.topLeft(), plain.vectors[m.picture]);
+            else
+                p.drawImage(m.rect.topLeft(), plain.images[m.picture]);
+            if (m.clip)
+                p.restore();
+            break;
+        }
+    }
 }
 
 QByteArray encodePng(const QImage& image)
@@ -99,32 +237,55 @@ QByteArray encodePng(const QImage& image)
     return bytes;
 }
 
-QImage plainImage(const PlainCells& plain)
+QImage plainImage(const PlainPage& plain)
 {
     QImage image(Page::PaperWidth, Page::PaperHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    drawPlain(painter, plain);
+    drawPlain(painter, plain, false);
     return image;
 }
 
-void plainPdf(const PlainCells& plain, const QString& file)
+void drawPlainPdf(const PlainPage& plain, QIODevice& device)
 {
-    QPdfWriter writer(file);
+    QPdfWriter writer(&device);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(600);
     QPainter painter(&writer);
     painter.scale(writer.logicalDpiX() / 96.0, writer.logicalDpiY() / 96.0);
-    drawPlain(painter, plain);
+    drawPlain(painter, plain, true);
 }
 
+// The vector PDF made in memory, as pagePdf makes Velnor's.
+QByteArray plainPdf(const PlainPage& plain)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    drawPlainPdf(plain, buffer);
+    return buffer.data();
+}
+
+// Written as a careful Qt program saves a document: whole or not at all,
+// through QSaveFile, which flushes it to disk as Velnor's files are.
+void plainPdfFile(const PlainPage& plain, const QString& file)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    drawPlainPdf(plain, out);
+    out.commit();
+}
+
+// The process's processor time, not the wall clock: other builds on a shared
+// machine then cost these figures little, and both sides are timed alike.
 double msOf(const std::function<void()>& work)
 {
-    QElapsedTimer timer;
-    timer.start();
+    timespec start{}, end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
     work();
-    return timer.nsecsElapsed() / 1e6;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v)
@@ -227,20 +388,21 @@ public:
     }
 
     // Generate + PNG and generate + PDF rows for one sheet; the page, or null when it could not be made.
-    const Page* generatedSheetRows(int reps, const GeneratedSheet& sheet, const QString& velnorPdf, const QString& plainPdfFile)
+    const Page* generatedSheetRows(int reps, const GeneratedSheet& sheet, const QString& velnorPdf, const QString& plainPdfPath)
     {
         if (!act(sheet.setup + sheet.generate)) {
             note(sheet.label + QStringLiteral(" not made: ") + driver_.reason);
             return nullptr;
         }
         Page* page = driver_.windows()->find(sheet.window)->page(sheet.page);
-        const PlainCells plain = plainCellsOf(*page);
+        const PlainPage plain = plainPageOf(*page);
         auto png = sideBySide(reps, [&] { act(sheet.generate); encodePng(renderPageImage(*page)); },
                               [&] { encodePng(plainImage(plain)); });
-        row(sheet.label + QStringLiteral(": generate + PNG file"), png.first, png.second, QStringLiteral("2"));
+        // Generating has no counterpart in a drawing baseline, so these rows carry no target.
+        row(sheet.label + QStringLiteral(": generate + PNG file"), png.first, png.second, QStringLiteral("-"));
         auto pdf = sideBySide(reps, [&] { act(sheet.generate); writePagePdf(*page, velnorPdf); },
-                              [&] { plainPdf(plain, plainPdfFile); });
-        row(sheet.label + QStringLiteral(": generate + PDF file"), pdf.first, pdf.second, QStringLiteral("2"));
+                              [&] { plainPdfFile(plain, plainPdfPath); });
+        row(sheet.label + QStringLiteral(": generate + PDF file"), pdf.first, pdf.second, QStringLiteral("-"));
         return page;
     }
 
@@ -255,7 +417,7 @@ public:
         const QString w = FourOperations + QLatin1Char('.');
         QTemporaryDir dir;
         const QString velnorPdf = dir.filePath(QStringLiteral("velnor.pdf"));
-        const QString plainPdfFile = dir.filePath(QStringLiteral("plain.pdf"));
+        const QString plainFile = dir.filePath(QStringLiteral("plain.pdf"));
         const QString o = QStringLiteral("FormVelnorOndalik.");
         const QString s = QStringLiteral("FormVelnorSayilar.");
         const QList<GeneratedSheet> sheets{
@@ -274,9 +436,9 @@ public:
              {QStringLiteral("click"), s + QStringLiteral("ButtonHazirla")}},
         };
         for (const GeneratedSheet& sheet : sheets) {
-            const Page* page = generatedSheetRows(reps, sheet, velnorPdf, plainPdfFile);
+            const Page* page = generatedSheetRows(reps, sheet, velnorPdf, plainFile);
             if (page && sheet.window == FourOperations)
-                explain(reps, *page, velnorPdf);
+                explain(reps, *page);
         }
 
         for (const auto& form : windows.windows())
@@ -290,23 +452,23 @@ public:
             for (Page* page : form->pages()) {
                 ++kinds;
                 const bool filled = signature(*page) != before.value(page);
-                const PlainCells plain = plainCellsOf(*page);
+                const PlainPage plain = plainPageOf(*page);
                 const QString name = QStringLiteral("%1.%2%3").arg(form->objectName(), page->name(),
                                                                    filled ? QString() : QStringLiteral(" (as created)"));
                 auto image = sideBySide(reps, [&] { renderPageImage(*page); }, [&] { plainImage(plain); });
-                row(name + QStringLiteral(" 96-dpi image"), image.first, image.second, QStringLiteral("2"));
-                auto pdf = sideBySide(reps, [&] { writePagePdf(*page, velnorPdf); },
-                                      [&] { plainPdf(plain, plainPdfFile); });
-                row(name + QStringLiteral(" PDF"), pdf.first, pdf.second, QStringLiteral("2"));
-                note(QStringLiteral("%1: %2 text cells, %3 lines, %4 pictures")
+                row(name + QStringLiteral(" 96-dpi image"), image.first, image.second, QStringLiteral("1.5"));
+                auto pdf = sideBySide(reps, [&] { pagePdf(*page); }, [&] { plainPdf(plain); });
+                row(name + QStringLiteral(" PDF"), pdf.first, pdf.second, QStringLiteral("1.5"));
+                note(QStringLiteral("%1: %2 text runs, %3 lines and frame edges, %4 pictures")
                          .arg(name)
-                         .arg(plain.texts.size())
-                         .arg(plain.lines.size())
+                         .arg(plain.texts)
+                         .arg(plain.lines)
                          .arg(plain.pictures));
             }
         }
         note(QStringLiteral("%1 page kinds, median of %2 alternating runs each; the per-page image rows are the "
-                            "drawing alone, PNG encoding is counted only in the column-sheet row")
+                            "drawing alone and the PDF rows the document made in memory; PNG encoding and writing the file "
+                            "are counted only in the generated sheets' rows")
                  .arg(kinds)
                  .arg(reps));
     }
@@ -346,7 +508,7 @@ private:
 
     // Where the time goes beyond the baseline's: the same page drawn again
     // with one thing taken away at a time.
-    static void explain(int reps, const Page& page, const QString& file)
+    static void explain(int reps, const Page& page)
     {
         auto without = [&](const std::function<void(Cell&)>& change) {
             QVector<Cell> cells = page.cells();
@@ -367,7 +529,7 @@ private:
         for (const bool pdf : {false, true}) {
             std::vector<std::function<void()>> works;
             for (const Page& v : variants)
-                works.push_back([&v, &file, pdf] { pdf ? void(writePagePdf(v, file)) : void(renderPageImage(v)); });
+                works.push_back([&v, pdf] { pdf ? void(pagePdf(v)) : void(renderPageImage(v)); });
             const std::vector<double> ms = interleaved(reps, works);
             note(QStringLiteral("column sheet %1 %2 ms: one font in every cell saves %3 ms, no frame lines %4 ms, "
                                 "no ribbons %5 ms; with no cell at all it takes %6 ms")

@@ -75,6 +75,26 @@ private slots:
         QCOMPARE(layoutRect(c).height(), 20);
     }
 
+    // Figures are kept once measured: each must stay the one its own face
+    // gives, asked in turns with faces that differ in one thing only.
+    void keptFiguresAreTheFacesOwn()
+    {
+        const CellFont arial;
+        CellFont big = arial, bold = arial, comic = arial;
+        big.pixelSize = 20;
+        bold.bold = true;
+        comic.family = QStringLiteral("Comic Sans MS");
+        const QStringList texts{QStringLiteral("Hazırlayan: Ayşe"), QStringLiteral("12 345 ≈ 12 000")};
+        for (int round = 0; round < 2; ++round) {
+            for (const CellFont& f : {arial, big, bold, comic}) {
+                const QFontMetricsF fm(qfontFor(f));
+                QCOMPARE(lineSpacing(f), fm.lineSpacing());
+                for (const QString& t : texts)
+                    QCOMPARE(textAdvance(f, t), fm.horizontalAdvance(t));
+            }
+        }
+    }
+
     void rendererDrawsWhatIsPrintedOnly()
     {
         Page page(QStringLiteral("P"));

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <cmath>
 
 Page::Page(QString name, Margins margins)
@@ -57,12 +58,9 @@ QRect layoutRect(const Cell& cell)
 {
     QRect r(cell.left, cell.top, cell.width, cell.height);
     if (cell.kind == CellKind::Label && cell.autoWidth) {
-        const QFontMetricsF fm(qfontFor(cell.font));
-        r.setWidth(int(std::ceil(fm.horizontalAdvance(cell.text))));
+        r.setWidth(int(std::ceil(textAdvance(cell.font, cell.text))));
     } else if (cell.kind == CellKind::RichText && cell.autoStretch) {
-        const QFontMetricsF fm(qfontFor(cell.font));
-        const auto lines = cell.text.split(QLatin1Char('\n'));
-        const int needed = int(std::ceil(fm.lineSpacing() * lines.size()));
+        const int needed = int(std::ceil(lineSpacing(cell.font) * (cell.text.count(QLatin1Char('\n')) + 1)));
         r.setHeight(std::max(cell.height, needed));
     }
     return r;
@@ -75,7 +73,42 @@ QFont qfontFor(const CellFont& f)
 
 QFontMetricsF fontMetrics(const CellFont& font) { return QFontMetricsF(qfontFor(font)); }
 
-qreal textAdvance(const CellFont& font, const QString& text) { return fontMetrics(font).horizontalAdvance(text); }
+size_t qHash(const CellFont& font, size_t seed)
+{
+    return qHashMulti(seed, font.family, font.pixelSize, font.bold, font.underline);
+}
+
+namespace {
+// Laying out and fitting a page measures the same few texts in the same few
+// faces over and over, and every measurement shapes the text anew. The
+// figures are kept per thread, as font engines are, and forgotten wholesale
+// when a thread has gathered more than a few pages' worth.
+constexpr qsizetype KeptFigures = 8192;
+
+template <class Key>
+qreal remembered(QHash<Key, qreal>& kept, const Key& key, auto measure)
+{
+    if (const auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= KeptFigures)
+        kept.clear();
+    const qreal figure = measure();
+    kept.insert(key, figure);
+    return figure;
+}
+}
+
+qreal textAdvance(const CellFont& font, const QString& text)
+{
+    thread_local QHash<std::pair<CellFont, QString>, qreal> kept;
+    return remembered(kept, std::pair(font, text), [&] { return fontMetrics(font).horizontalAdvance(text); });
+}
+
+qreal lineSpacing(const CellFont& font)
+{
+    thread_local QHash<CellFont, qreal> kept;
+    return remembered(kept, font, [&] { return fontMetrics(font).lineSpacing(); });
+}
 
 Cell labelCell(const QString& name, int left, int top, int width, int height, const QString& text)
 {

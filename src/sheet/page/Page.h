@@ -31,7 +31,11 @@ struct CellFont {
     int pixelSize = 13;
     bool bold = false;
     bool underline = false;
+
+    friend bool operator==(const CellFont&, const CellFont&) = default;
 };
+
+size_t qHash(const CellFont& font, size_t seed = 0);
 
 // One named cell of a worksheet page. Plain data: the window's steps set
 // texts, positions and visibility; the renderer reads them.
@@ -109,6 +113,8 @@ QFont qfontFor(const CellFont& font);
 QFontMetricsF fontMetrics(const CellFont& font);
 // How far a text advances in a cell's face, in 96-dpi pixels.
 qreal textAdvance(const CellFont& font, const QString& text);
+// The distance from one line's top to the next in a cell's face.
+qreal lineSpacing(const CellFont& font);
 
 // The rectangle a cell covers when drawn, in content pixels: auto-width
 // labels take the width of their text, auto-stretch rich texts the height of

@@ -18,7 +18,7 @@ QVector<TextRun> textRuns(const Cell& cell, const QRectF& rect)
     if (cell.kind == CellKind::Label)
         return {{cell.text, rect}};
     QVector<TextRun> runs;
-    const qreal step = fontMetrics(cell.font).lineSpacing();
+    const qreal step = lineSpacing(cell.font);
     const QStringList lines = cell.text.split(QLatin1Char('\n'));
     qreal y = rect.top();
     if (cell.middle)
@@ -42,7 +42,7 @@ QPointF pictureOrigin(const Cell& cell, const QRectF& rect)
 
 QRectF pictureInk(PictureId id)
 {
-    static QHash<int, QRectF> found;
+    thread_local QHash<int, QRectF> found;
     const auto it = found.constFind(int(id));
     if (it != found.constEnd())
         return *it;
@@ -86,13 +86,17 @@ qreal alignedLeft(const Cell& cell, const QRectF& rect, qreal advance)
 // tight boxes out to whole pixels, which would make a digit set flush
 // against its cell's edge look cut and a sign two pixels above a line
 // look as if it touched it.
+// Kept per thread, and forgotten wholesale once a thread has seen many
+// texts, since every generated sheet brings new ones.
 QRectF outlineBox(const QFont& font, const QString& text)
 {
-    static QHash<QString, QRectF> found;
+    thread_local QHash<QString, QRectF> found;
     const QString key = font.key() + QLatin1Char('|') + text;
     const auto it = found.constFind(key);
     if (it != found.constEnd())
         return *it;
+    if (found.size() >= 8192)
+        found.clear();
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();

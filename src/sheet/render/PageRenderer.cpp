@@ -53,25 +53,24 @@ QColor inkOf(const Cell& cell)
     return cell.quiet ? QColor(0x70, 0x70, 0x70) : QColor(Qt::black);
 }
 
-bool operator==(const CellFont& a, const CellFont& b)
-{
-    return a.family == b.family && a.pixelSize == b.pixelSize && a.bold == b.bold && a.underline == b.underline;
-}
-
 // Text drawn into a rectangle is clipped to it by drawText itself, so no
 // clip region is set; the font is changed only when a cell needs another.
 void drawTextCell(QPainter& p, const Cell& cell, const QRectF& r, std::optional<CellFont>& current)
 {
     if (cell.kind == CellKind::Label)
         p.fillRect(r, cell.shaded ? QColor(0xB4, 0xB4, 0xB4) : QColor(Qt::white));
-    if (!current || !(*current == cell.font)) {
+    if (!current || *current != cell.font) {
         p.setFont(qfontFor(cell.font));
         current = cell.font;
     }
     p.setPen(inkOf(cell));
     const int flags = int(horizontal(cell.align) | Qt::AlignTop | Qt::TextSingleLine);
-    for (const TextRun& run : textRuns(cell, r))
-        p.drawText(run.rect, flags, run.text);
+    // A label is one run over its whole rectangle (see textRuns).
+    if (cell.kind == CellKind::Label)
+        p.drawText(r, flags, cell.text);
+    else
+        for (const TextRun& run : textRuns(cell, r))
+            p.drawText(run.rect, flags, run.text);
     drawFrameLines(p, r, cell.frame);
 }
 
@@ -94,14 +93,17 @@ void drawHandCell(QPainter& p, const Cell& cell, const QRectF& r)
 // page of twelve clock faces would otherwise draw the same face twelve
 // times. Printers and PDF always get the vector drawing, and so does one
 // face drawn large (the board), where a copy would cost megabytes a scale.
+// Each thread keeps its own images, and one that has met many scales starts afresh.
 constexpr qreal LargestCachedScale = 2;
 
 const QImage& rasterPicture(PictureId id, qreal scale)
 {
-    static QHash<QPair<int, int>, QImage> cache;
+    thread_local QHash<QPair<int, int>, QImage> cache;
     const QPair<int, int> key(int(id), qRound(scale * 1000));
     auto it = cache.find(key);
     if (it == cache.end()) {
+        if (cache.size() >= 16)
+            cache.clear();
         const QSize natural = pictureSize(id);
         QImage image((QSizeF(natural) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
