@@ -123,3 +123,9 @@ std::vector<VelnorForm*> WindowSet::all()
         every.push_back(make(i));
     return every;
 }
+
+void WindowSet::forget(const QString& instanceName)
+{
+    if (const qsizetype index = names().indexOf(instanceName); index >= 0)
+        windows_[std::size_t(index)].reset();
+}

@@ -25,13 +25,16 @@ public:
     // Every window's instance name, in the fixed order; the main window first.
     static const QStringList& names();
 
-    VelnorForm* mainWindow() const { return windows_.front().get(); }
+    VelnorForm* mainWindow() { return make(0); }
     // The window with that instance name, made now if it was not yet; nullptr for no such window.
     VelnorForm* find(const QString& instanceName);
     // The window only if it was made already.
     VelnorForm* made(const QString& instanceName) const;
     // Every window in the fixed order, those not made yet made now in that order.
     std::vector<VelnorForm*> all();
+    // Destroys the window if it was made (the main window too); it is made
+    // afresh, as start-up would make it, when next asked for.
+    void forget(const QString& instanceName);
 
 private:
     VelnorForm* make(int index);

@@ -72,6 +72,11 @@ private slots:
         QVERIFY(!set.find(QStringLiteral("FormVelnorYok")));
         set.all();
         QVERIFY(RandomSource::process().state() == seeded);
+        // One forgotten is made afresh when next asked for.
+        kesir->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+        set.forget(QStringLiteral("FormVelnorKesir"));
+        QVERIFY(!set.made(QStringLiteral("FormVelnorKesir")));
+        QCOMPARE(set.find(QStringLiteral("FormVelnorKesir"))->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), -1);
     }
 
     // A window made late is the window start-up would have made: every
