@@ -42,11 +42,11 @@ EskiCaptionClock::EskiCaptionClock()
 {
     setObjectName(QStringLiteral("Timer1"));
     setInterval(3000);
-    onTimeout(this, [this] { tick(); });
+    onTimeout(this, [this] { drawCaption(); });
     start();
 }
 
-void EskiCaptionClock::tick()
+void EskiCaptionClock::drawCaption()
 {
     switch (RandomSource::process().below(3)) {
     case 0: caption_ = EskiTexts::version(); break;
@@ -231,7 +231,7 @@ void TFormVelnorEski::Button1Click()
         ShowMessage(QStringLiteral("Ödev hazırlandı, ancak dosya açılamadı. Dosyayı kendiniz açınız:\n%1").arg(path));
 }
 
-void TFormVelnorEski::Timer1Timer() { Timer1->tick(); }
+void TFormVelnorEski::Timer1Timer() { Timer1->drawCaption(); }
 
 void TFormVelnorEski::keyPressEvent(QKeyEvent* event)
 {

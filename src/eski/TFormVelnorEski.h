@@ -22,7 +22,7 @@ public:
     // The caption the last tick chose; the web address before any tick.
     QString caption() const { return caption_; }
     // One tick: one draw, and its caption on the window that holds the clock.
-    void tick();
+    void drawCaption();
 
 private:
     QString caption_;

@@ -25,7 +25,7 @@ namespace {
 
 struct WindowKind {
     const char* name;
-    std::unique_ptr<VelnorForm> (*make)(WindowSet& set, std::unique_ptr<EskiCaptionClock>& eskiClock);
+    std::unique_ptr<VelnorForm> (*create)(WindowSet& set, std::unique_ptr<EskiCaptionClock>& eskiClock);
 };
 
 template <class Form>
@@ -80,7 +80,7 @@ WindowSet::WindowSet()
     // window, then the seeding the decimal and fraction windows did (from
     // the clock, so once is the same as three times), then the classic
     // window's caption clock, whose ticks draw from the random source.
-    make(0);
+    windowAt(0);
     RandomSource::process().randomize();
     eskiClock_ = std::make_unique<EskiCaptionClock>();
 }
@@ -92,11 +92,11 @@ WindowSet::~WindowSet()
         w->reset();
 }
 
-VelnorForm* WindowSet::make(int index)
+VelnorForm* WindowSet::windowAt(int index)
 {
     std::unique_ptr<VelnorForm>& slot = windows_[std::size_t(index)];
     if (!slot) {
-        slot = kinds[index].make(*this, eskiClock_);
+        slot = kinds[index].create(*this, eskiClock_);
         // A window made after midnight still shows the day the program started.
         if (auto* sheets = qobject_cast<WorksheetWindow*>(slot.get()); sheets && Today::date() != startDay_)
             sheets->dateEdit()->setText(Today::format(startDay_));
@@ -107,7 +107,7 @@ VelnorForm* WindowSet::make(int index)
 VelnorForm* WindowSet::find(const QString& instanceName)
 {
     const qsizetype index = names().indexOf(instanceName);
-    return index < 0 ? nullptr : make(int(index));
+    return index < 0 ? nullptr : windowAt(int(index));
 }
 
 VelnorForm* WindowSet::made(const QString& instanceName) const
@@ -120,7 +120,7 @@ std::vector<VelnorForm*> WindowSet::all()
 {
     std::vector<VelnorForm*> every;
     for (int i = 0; i < int(windows_.size()); ++i)
-        every.push_back(make(i));
+        every.push_back(windowAt(i));
     return every;
 }
 

@@ -25,7 +25,7 @@ public:
     // Every window's instance name, in the fixed order; the main window first.
     static const QStringList& names();
 
-    VelnorForm* mainWindow() { return make(0); }
+    VelnorForm* mainWindow() { return windowAt(0); }
     // The window with that instance name, made now if it was not yet; nullptr for no such window.
     VelnorForm* find(const QString& instanceName);
     // The window only if it was made already.
@@ -37,7 +37,8 @@ public:
     void forget(const QString& instanceName);
 
 private:
-    VelnorForm* make(int index);
+    // The window at `index` in names(), made now if it was not yet.
+    VelnorForm* windowAt(int index);
 
     // Indexed as names(); empty until made.
     std::vector<std::unique_ptr<VelnorForm>> windows_;

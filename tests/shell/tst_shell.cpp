@@ -127,8 +127,8 @@ private slots:
         EskiCaptionClock* timer = clock.get();
         RandomSource::process().seed(3);
         // Seed 3 draws 0, then 1.
-        clock->tick();
-        clock->tick();
+        clock->drawCaption();
+        clock->drawCaption();
         TFormVelnorEski eski(std::move(clock));
         QCOMPARE(eski.windowTitle(), QStringLiteral("Velnor Matematik"));
         QCOMPARE(eski.findChild<QTimer*>(QStringLiteral("Timer1")), timer);
