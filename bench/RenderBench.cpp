@@ -410,7 +410,7 @@ public:
     {
         WindowSet& windows = *driver_.windows();
         QHash<const Page*, QString> before;
-        for (const auto& w : windows.windows())
+        for (const auto& w : windows.all())
             for (Page* p : w->pages())
                 before.insert(p, signature(*p));
 
@@ -441,14 +441,14 @@ public:
                 explain(reps, *page);
         }
 
-        for (const auto& form : windows.windows())
+        for (const auto& form : windows.all())
             if (!form->pages().isEmpty() && !madeSheet(form->objectName(), sheets))
-                makeSheet(form.get());
+                makeSheet(form);
 
         classicFile(reps);
 
         int kinds = 0;
-        for (const auto& form : windows.windows()) {
+        for (const auto& form : windows.all()) {
             for (Page* page : form->pages()) {
                 ++kinds;
                 const bool filled = signature(*page) != before.value(page);

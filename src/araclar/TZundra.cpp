@@ -95,7 +95,8 @@ void TZundra::FormCreate()
     EditSonuc->setEnabled(false);
     Label10->setEnabled(false);
     showGame();
-    // The clock runs from start-up, also while the window is hidden.
+    // The clock runs from the window's making, also while it is hidden; its
+    // ticks change nothing until a game starts.
     Timer1->start();
 }
 

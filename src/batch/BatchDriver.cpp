@@ -297,7 +297,7 @@ void BatchDriver::action(const QStringList& args, int& i)
     } else if (verb == QLatin1String("code")) {
         const QString typed = arg("TEXT");
         CodeOpening opened;
-        runGuarded([&] { opened = openSheetCode(typed); });
+        runGuarded([&] { opened = openSheetCode(*windows_, typed); });
         if (!opened) {
             // Told as the main window tells it, then the run stops.
             dialogs.error(opened.turkish);

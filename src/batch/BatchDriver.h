@@ -15,8 +15,9 @@ class QObject;
 class WindowSet;
 class VelnorForm;
 
-// The scripted driver behind velnor-batch: starts every window as the
-// application does, then carries out user actions in order.
+// The scripted driver behind velnor-batch: starts as the application does
+// (a window is made when an action first names it), then carries out user
+// actions in order.
 class BatchDriver {
 public:
     // `out` receives every line the driver prints.

@@ -37,7 +37,27 @@ W* under(QWidget* client, W* w)
 
 }
 
-TFormVelnorEski::TFormVelnorEski()
+EskiCaptionClock::EskiCaptionClock()
+    : caption_(EskiTexts::webAddress())
+{
+    setObjectName(QStringLiteral("Timer1"));
+    setInterval(3000);
+    onTimeout(this, [this] { drawCaption(); });
+    start();
+}
+
+void EskiCaptionClock::drawCaption()
+{
+    switch (RandomSource::process().below(3)) {
+    case 0: caption_ = EskiTexts::version(); break;
+    case 1: caption_ = AppTexts::siteLabel(); break;
+    default: caption_ = EskiTexts::webAddress(); break;
+    }
+    if (auto* window = qobject_cast<QWidget*>(parent()))
+        window->setWindowTitle(caption_);
+}
+
+TFormVelnorEski::TFormVelnorEski(std::unique_ptr<EskiCaptionClock> clock)
     : VelnorForm(QStringLiteral("FormVelnorEski"), EskiTexts::webAddress(), ClientWidth, ClientHeight)
 {
     auto* client = new QWidget(this);
@@ -101,11 +121,9 @@ TFormVelnorEski::TFormVelnorEski()
         connect(item, &QAction::triggered, this, [this, &entry] { runGuarded([&] { helpItemClick(entry); }); });
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3000);
-    onTimeout(Timer1, [this] { Timer1Timer(); });
-    Timer1->start();
+    Timer1 = clock ? clock.release() : new EskiCaptionClock;
+    Timer1->setParent(this);
+    setWindowTitle(Timer1->caption());
 
     FormCreate();
 }
@@ -213,14 +231,7 @@ void TFormVelnorEski::Button1Click()
         ShowMessage(QStringLiteral("Ödev hazırlandı, ancak dosya açılamadı. Dosyayı kendiniz açınız:\n%1").arg(path));
 }
 
-void TFormVelnorEski::Timer1Timer()
-{
-    switch (RandomSource::process().below(3)) {
-    case 0: setWindowTitle(EskiTexts::version()); break;
-    case 1: setWindowTitle(AppTexts::siteLabel()); break;
-    default: setWindowTitle(EskiTexts::webAddress()); break;
-    }
-}
+void TFormVelnorEski::Timer1Timer() { Timer1->drawCaption(); }
 
 void TFormVelnorEski::keyPressEvent(QKeyEvent* event)
 {

@@ -3,16 +3,38 @@
 #include "EskiCatalogue.h"
 #include "VelnorForm.h"
 
+#include <QTimer>
+
+#include <memory>
+
 class QMenuBar;
-class QTimer;
 struct EskiOptions;
+
+// The classic window's caption timer ("Timer1"). It runs from start-up and
+// each tick draws from the random source, window or not, so that making the
+// window later draws nothing more or less; the window takes it over and
+// shows the caption the last tick chose.
+class EskiCaptionClock : public QTimer {
+    Q_OBJECT
+public:
+    EskiCaptionClock();
+
+    // The caption the last tick chose; the web address before any tick.
+    QString caption() const { return caption_; }
+    // One tick: one draw, and its caption on the window that holds the clock.
+    void drawCaption();
+
+private:
+    QString caption_;
+};
 
 // The classic window: a menu of exercise kinds whose exercises go into a
 // text file that the desktop then opens.
 class TFormVelnorEski : public VelnorForm {
     Q_OBJECT
 public:
-    TFormVelnorEski();
+    // Takes over `clock`, running since start-up; without one it starts its own.
+    explicit TFormVelnorEski(std::unique_ptr<EskiCaptionClock> clock = {});
 
     // The introduction.
     void FormCreate();
@@ -53,7 +75,7 @@ private:
     QComboBox* ComboBox2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* Button1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    EskiCaptionClock* Timer1 = nullptr;
 
     int operationCode_ = 0;
     bool measured_ = false;

@@ -33,7 +33,6 @@ bool needsRelation(Operation op)
 TFormVelnorKesir::TFormVelnorKesir()
     : SinglePageWindow(frameRow(FrameRow::Kesir), kesirPage())
 {
-    RandomSource::process().randomize();
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 42});
     ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {66, 38}, 124, operationChoices(), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), {8, 65});

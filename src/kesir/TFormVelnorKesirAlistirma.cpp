@@ -36,7 +36,6 @@ const Choices<AlistirmaFractions>& fractionKinds()
 TFormVelnorKesirAlistirma::TFormVelnorKesirAlistirma()
     : SinglePageWindow(frameRow(FrameRow::KesirAlistirma), alistirmaPage())
 {
-    RandomSource::process().randomize();
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 42});
     ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {60, 38}, 132, sheetKinds(), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Tam/Basit"), {8, 65});

@@ -38,7 +38,6 @@ const Choices<int>& places()
 TFormVelnorOndalik::TFormVelnorOndalik()
     : SinglePageWindow(frameRow(FrameRow::Ondalik), ondalikPage())
 {
-    RandomSource::process().randomize();
     addLabel(QStringLiteral("Label1"), QStringLiteral("İşlem :"), {8, 40});
     ComboBox1 = addCombo(QStringLiteral("ComboBox1"), {56, 36}, 184, kinds(), -1);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Ondalık:"), {8, 64});

@@ -1,34 +1,28 @@
 #include "CodeOpening.h"
 
 #include "SheetMakers.h"
+#include "Startup.h"
 #include "WorksheetWindow.h"
 
-#include <QApplication>
-
 namespace {
-
-WorksheetWindow* worksheetWindow(const QString& instanceName)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<WorksheetWindow*>(widget); window && window->objectName() == instanceName)
-            return window;
-    return nullptr;
-}
 
 CodeOpening refused(const RequestReading& reading) { return {nullptr, reading.turkish(), reading.english()}; }
 
 }
 
-CodeOpening openSheetCode(const QString& typed)
+CodeOpening openSheetCode(WindowSet& windows, const QString& typed)
 {
     const RequestReading reading = readSheetRequest(typed, sheetOptionSizes);
     if (!reading)
         return refused(reading);
     // Tried on a source of its own first, so a code its window cannot make
     // leaves every window and the random source as they were.
+    // The window is made only for a code it can make.
     RandomSource trial;
-    WorksheetWindow* window = worksheetWindow(sheetWindowName(reading.request.window));
-    if (!window || !makeSheet(reading.request, trial)) {
+    auto* window = makeSheet(reading.request, trial)
+        ? qobject_cast<WorksheetWindow*>(windows.find(sheetWindowName(reading.request.window)))
+        : nullptr;
+    if (!window) {
         RequestReading misfit;
         misfit.failure = RequestReading::Malformed;
         return refused(misfit);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class WindowSet;
 class WorksheetWindow;
 
 // How opening a typed code ended: the window now showing its sheet, or why
@@ -18,4 +19,4 @@ struct CodeOpening {
 // the code's options in the controls, and brings that window to the front.
 // A code that cannot be read or names a sheet its window cannot make
 // changes nothing.
-CodeOpening openSheetCode(const QString& typed);
+CodeOpening openSheetCode(WindowSet& windows, const QString& typed);

@@ -3,6 +3,7 @@
 #include "CodeOpening.h"
 #include "Dialogs.h"
 #include "Handlers.h"
+#include "Startup.h"
 #include "Today.h"
 
 #include <QApplication>
@@ -38,18 +39,15 @@ const MenuButton menuButtons[] = {
 };
 }
 
-void showWindow(const QString& instanceName)
+void showWindow(WindowSet& windows, const QString& instanceName)
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<VelnorForm*>(widget); form && form->objectName() == instanceName) {
-            form->bringToFront();
-            return;
-        }
-    }
+    if (VelnorForm* form = windows.find(instanceName))
+        form->bringToFront();
 }
 
-TFormVelnorAna::TFormVelnorAna()
+TFormVelnorAna::TFormVelnorAna(WindowSet& windows)
     : VelnorForm(QStringLiteral("FormVelnorAna"), QStringLiteral("Velnor 3.3.2"), 244, 404)
+    , windows_(windows)
 {
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     addBanner(QStringLiteral("Panel1"), {8, 8, 230, 25});
@@ -62,7 +60,7 @@ TFormVelnorAna::TFormVelnorAna()
         button->setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, !regular));
         if (b.window) {
             const QString window = QString::fromLatin1(b.window);
-            onClick(button, [window] { showWindow(window); });
+            onClick(button, [this, window] { showWindow(windows_, window); });
         }
     }
     findChild<QPushButton*>(QStringLiteral("ButtonDort"))->setToolTip(QStringLiteral("Dört işlemle ilgili ödevler."));
@@ -102,7 +100,7 @@ void TFormVelnorAna::ButtonKodClick()
         Dialogs::current().input(QStringLiteral("Sayfanın altındaki kodu yazınız (ör. 7KQ2-M4XD-9PT):"), QString());
     if (typed.trimmed().isEmpty())
         return;
-    if (const CodeOpening opened = openSheetCode(typed); !opened)
+    if (const CodeOpening opened = openSheetCode(windows_, typed); !opened)
         ShowMessage(opened.turkish);
 }
 

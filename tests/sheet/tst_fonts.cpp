@@ -106,7 +106,7 @@ private slots:
     {
         ScriptedSeams seams;
         WindowSet windows;
-        for (const auto& form : windows.windows()) {
+        for (const auto& form : windows.all()) {
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
                     continue;
@@ -132,7 +132,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString teacher = QStringLiteral("Ayşe Öğretmen Çağlar İnce ÂÎÛ × ÷ − ’ ≈ …");
-        for (const auto& form : windows.windows()) {
+        for (const auto& form : windows.all()) {
             for (Page* page : form->pages()) {
                 Page sheet = *page;
                 for (const Cell& cell : page->cells())

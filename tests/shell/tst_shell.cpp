@@ -1,7 +1,11 @@
+#include "BatchDriver.h"
+#include "Page.h"
 #include "RandomSource.h"
 #include "Startup.h"
 #include "TFormVelnorAna.h"
+#include "TFormVelnorEski.h"
 #include "TFormYenilik.h"
+#include "Today.h"
 #include "ModelSupport.h"
 #include "PageFrame.h"
 #include "TestSupport.h"
@@ -31,9 +35,10 @@ private slots:
             "TZundra:Zundra:Zundra", "TFormTikkal:FormTikkal:Sayılar",
             "TFormHesapMakinesi:FormHesapMakinesi:Hesap Makinesi", "TFormYenilik:FormYenilik:Son Yenilikler",
             "TFormVelnorRomen:FormVelnorRomen:Romen Rakamları"};
-        QCOMPARE(int(set.windows().size()), 17);
+        const std::vector<VelnorForm*> all = set.all();
+        QCOMPARE(int(all.size()), 17);
         for (int i = 0; i < 17; ++i) {
-            const VelnorForm* w = set.windows()[i].get();
+            const VelnorForm* w = all[std::size_t(i)];
             const QStringList want = expected[i].split(QLatin1Char(':'));
             QCOMPARE(QString::fromLatin1(w->metaObject()->className()), want[0]);
             QCOMPARE(w->objectName(), want[1]);
@@ -42,6 +47,94 @@ private slots:
             QVERIFY(!w->isVisible());
         }
         QCOMPARE(set.mainWindow()->objectName(), QStringLiteral("FormVelnorAna"));
+    }
+
+    // Start-up makes the main window alone; any other is made the first time
+    // it is asked for, once, and making one neither draws from the random
+    // source nor seeds it again.
+    void windowsAreMadeWhenFirstAskedFor()
+    {
+        ScriptedSeams seams;
+        WindowSet set;
+        for (const QString& name : WindowSet::names())
+            QCOMPARE(set.made(name) != nullptr, name == QLatin1String("FormVelnorAna"));
+        int forms = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            forms += qobject_cast<VelnorForm*>(w) != nullptr;
+        QCOMPARE(forms, 1);
+
+        RandomSource::process().seed(3);
+        const RandomSource::State seeded = RandomSource::process().state();
+        VelnorForm* kesir = set.find(QStringLiteral("FormVelnorKesir"));
+        QVERIFY(kesir);
+        QCOMPARE(set.made(QStringLiteral("FormVelnorKesir")), kesir);
+        QCOMPARE(set.find(QStringLiteral("FormVelnorKesir")), kesir);
+        QVERIFY(!set.find(QStringLiteral("FormVelnorYok")));
+        set.all();
+        QVERIFY(RandomSource::process().state() == seeded);
+        // One forgotten is made afresh when next asked for.
+        kesir->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+        set.forget(QStringLiteral("FormVelnorKesir"));
+        QVERIFY(!set.made(QStringLiteral("FormVelnorKesir")));
+        QCOMPARE(set.find(QStringLiteral("FormVelnorKesir"))->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), -1);
+    }
+
+    // A window made late is the window start-up would have made: every
+    // window's state (date edits at the day of start-up, the classic
+    // window's caption) and the sheets a fixed seed makes are the same
+    // whether all were made at start or each when first named.
+    void windowsMadeLateAreAsIfMadeAtStart()
+    {
+        const QString w4 = QStringLiteral("FormVelnorAltAltaTamSayfa.");
+        const QString decimal = QStringLiteral("FormVelnorOndalik.");
+        QStringList script{"--date", "2026-03-26", "--seed", "11",
+                           "choose", w4 + "ComboBox1", "Toplama", "choose", w4 + "ComboBox2", "Eldeli Toplama",
+                           "click", w4 + "ButtonHazirla",
+                           "choose", decimal + "ComboBox1", "Ondalık Sayılarla Bölme",
+                           "click", decimal + "ButtonKesirHazirla", "tick", "FormVelnorEski.Timer1", "2"};
+        for (const QString& name : WindowSet::names())
+            script << QStringLiteral("state") << name;
+        auto run = [&](bool early) {
+            QStringList lines;
+            {
+                BatchDriver driver([&lines](const QString& line) { lines << line; });
+                // Started the day before the script runs.
+                if (driver.run({"--date", "2026-03-25"}) != 0)
+                    return QStringList{driver.reason};
+                if (early)
+                    driver.windows()->all();
+                if (driver.run(script) != 0)
+                    return QStringList{driver.reason};
+                for (VelnorForm* form : driver.windows()->all())
+                    for (const Page* page : form->pages())
+                        for (const Cell& cell : page->cells())
+                            lines << page->name() + QLatin1Char('.') + cell.name + QLatin1Char('=') + cell.text;
+            }
+            Today::reset();
+            return lines;
+        };
+        const QStringList late = run(false);
+        QVERIFY(late.contains(QStringLiteral("Edit2\tedit\t1\t1\t25/03/2026\t\t")));
+        QCOMPARE(late, run(true));
+    }
+
+    // The caption clock ticks, and draws, before the classic window is made;
+    // the window then shows the last caption and keeps the same timer.
+    void theClassicWindowTakesOverTheCaptionClock()
+    {
+        ScriptedSeams seams;
+        auto clock = std::make_unique<EskiCaptionClock>();
+        EskiCaptionClock* timer = clock.get();
+        RandomSource::process().seed(3);
+        // Seed 3 draws 0, then 1.
+        clock->drawCaption();
+        clock->drawCaption();
+        TFormVelnorEski eski(std::move(clock));
+        QCOMPARE(eski.windowTitle(), QStringLiteral("Velnor Matematik"));
+        QCOMPARE(eski.findChild<QTimer*>(QStringLiteral("Timer1")), timer);
+        QVERIFY(timer->isActive());
+        eski.Timer1Timer();
+        QCOMPARE(eski.windowTitle(), QStringLiteral("Velnor 2.02"));
     }
 
     void startUpSeedsFromTheClock()
@@ -118,7 +211,7 @@ private slots:
             QCOMPARE(seams.dialogs.log.size(), 1);
         } else {
             QVERIFY(seams.dialogs.log.isEmpty());
-            QVERIFY(set.find(window)->isVisible());
+            QVERIFY(set.made(window) && set.made(window)->isVisible());
         }
     }
 

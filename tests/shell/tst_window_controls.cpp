@@ -166,14 +166,14 @@ private slots:
         ScriptedSeams seams;
         WindowSet windows;
         QStringList faults;
-        for (const auto& form : windows.windows()) {
+        for (const auto& form : windows.all()) {
             form->show();
             QCoreApplication::processEvents();
             auto check = [&] {
-                captionFaults(form.get(), faults);
-                dropDownFaults(form.get(), faults);
-                edgeFaults(form.get(), faults);
-                faceFaults(form.get(), faults);
+                captionFaults(form, faults);
+                dropDownFaults(form, faults);
+                edgeFaults(form, faults);
+                faceFaults(form, faults);
             };
             // VELNOR_SHOTS=DIR keeps a picture of each window as it opens, to look at.
             if (const QString shots = qEnvironmentVariable("VELNOR_SHOTS"); !shots.isEmpty())

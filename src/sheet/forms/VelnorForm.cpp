@@ -60,8 +60,8 @@ void VelnorForm::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    // Measured on first show, so the windows created hidden at start-up
-    // load no fonts.
+    // Measured on first show, so a window made but never shown loads no
+    // fonts.
     for (QWidget* w : std::as_const(toFit_))
         w->adjustSize();
     toFit_.clear();

@@ -30,8 +30,8 @@ private:
     QColor colour_;
 };
 
-// A window of the application: created once at start-up, hidden until a
-// main-window button shows it, hidden again (never destroyed) when closed.
+// A window of the application: created once, when first shown or named,
+// hidden again (never destroyed) when closed.
 // Controls are placed at fixed 96-dpi positions and named as the window's
 // design names them, so tests and velnor-batch find them by name.
 class VelnorForm : public QWidget {
