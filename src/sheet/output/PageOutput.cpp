@@ -1,6 +1,7 @@
 #include "PageOutput.h"
 
 #include "AppTexts.h"
+#include "CupsLibrary.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Page.h"
@@ -28,7 +29,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cups/cups.h>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -75,6 +75,7 @@ constexpr int ProgressDelayMs = 400;
 // What a print attempt came to, as the worker thread tells it.
 enum class PrintOutcome {
     Printed,
+    NoLibrary,
     NoService,
     NoAnswer,
     Broken,
@@ -152,7 +153,7 @@ int keepWaiting(http_t*, void* data)
 struct Answer {
     enum Kind { Unreachable, Silent, Broken, Stopped, Answered };
     Kind kind = Unreachable;
-    std::unique_ptr<ipp_t, void (*)(ipp_t*)> ipp{nullptr, ippDelete};
+    std::unique_ptr<ipp_t, void (*)(ipp_t*)> ipp{nullptr, [](ipp_t* p) { cups().ippDelete(p); }};
     // Why a server that answered refused, in its own words.
     QString refusal;
     // How much of the document went out before the exchange ended.
@@ -168,14 +169,14 @@ Answer exchange(ipp_t* request, Waiting& w, const QByteArray& document = {},
                 const std::function<bool()>& whenSent = {}, bool asOwner = false)
 {
     Answer answer;
-    const std::unique_ptr<ipp_t, void (*)(ipp_t*)> owned(request, ippDelete);
-    const char* server = cupsServer();
-    http_t* http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+    const std::unique_ptr<ipp_t, void (*)(ipp_t*)> owned(request, [](ipp_t* p) { cups().ippDelete(p); });
+    const char* server = cups().cupsServer();
+    http_t* http = cups().httpConnect2(server, cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(), 1,
                                 int(std::min<qint64>(w.limitMs, ConnectLimitMs)), nullptr);
     if (!http)
         return answer;
-    const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
-    httpSetTimeout(http, WaitStepSeconds, keepWaiting, &w);
+    const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, [](http_t* h) { cups().httpClose(h); });
+    cups().httpSetTimeout(http, WaitStepSeconds, keepWaiting, &w);
     auto ended = [&] {
         answer.kind = w.stopped() ? Answer::Stopped : w.gaveUp ? Answer::Silent : Answer::Broken;
         answer.ipp.reset();
@@ -184,17 +185,17 @@ Answer exchange(ipp_t* request, Waiting& w, const QByteArray& document = {},
 
     w.gaveUp = false;
     w.silence.start();
-    httpClearFields(http);
-    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    cups().httpClearFields(http);
+    cups().httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
     // On the local socket the server knows who we are from the socket itself;
     // cancelling a job needs that.
-    const QByteArray owner = QByteArray("PeerCred ") + cupsUser();
+    const QByteArray owner = QByteArray("PeerCred ") + cups().cupsUser();
     if (asOwner && server[0] == '/')
-        httpSetField(http, HTTP_FIELD_AUTHORIZATION, owner.constData());
-    httpSetLength(http, ippLength(request) + size_t(document.size()));
-    if (httpPost(http, "/"))
+        cups().httpSetField(http, HTTP_FIELD_AUTHORIZATION, owner.constData());
+    cups().httpSetLength(http, cups().ippLength(request) + size_t(document.size()));
+    if (cups().httpPost(http, "/"))
         return ended();
-    for (ipp_state_t state; (state = ippWrite(http, request)) != IPP_STATE_DATA;)
+    for (ipp_state_t state; (state = cups().ippWrite(http, request)) != IPP_STATE_DATA;)
         if (state == IPP_STATE_ERROR)
             return ended();
     constexpr qsizetype Chunk = 64 * 1024;
@@ -203,56 +204,56 @@ Answer exchange(ipp_t* request, Waiting& w, const QByteArray& document = {},
             return ended();
         w.silence.restart();
         const qsizetype size = std::min(Chunk, document.size() - at);
-        if (httpWrite2(http, document.constData() + at, size_t(size)) < 0)
+        if (cups().httpWrite2(http, document.constData() + at, size_t(size)) < 0)
             return ended();
         answer.documentSent = at + size;
     }
-    if (httpFlushWrite(http) < 0 || (whenSent && !whenSent()))
+    if (cups().httpFlushWrite(http) < 0 || (whenSent && !whenSent()))
         return ended();
 
     w.silence.restart();
     http_status_t status;
     do
-        status = httpUpdate(http);
+        status = cups().httpUpdate(http);
     while (status == HTTP_STATUS_CONTINUE);
     if (status == HTTP_STATUS_ERROR)
         return ended();
     answer.kind = Answer::Answered;
     if (status != HTTP_STATUS_OK) {
-        answer.refusal = QString::fromUtf8(httpStatus(status));
+        answer.refusal = QString::fromUtf8(cups().httpStatus(status));
         return answer;
     }
-    answer.ipp.reset(ippNew());
-    for (ipp_state_t state; (state = ippRead(http, answer.ipp.get())) != IPP_STATE_DATA;)
+    answer.ipp.reset(cups().ippNew());
+    for (ipp_state_t state; (state = cups().ippRead(http, answer.ipp.get())) != IPP_STATE_DATA;)
         if (state == IPP_STATE_ERROR)
             return ended();
-    if (const ipp_status_t code = ippGetStatusCode(answer.ipp.get()); code > IPP_STATUS_OK_CONFLICTING) {
-        ipp_attribute_t* message = ippFindAttribute(answer.ipp.get(), "status-message", IPP_TAG_TEXT);
-        answer.refusal = QString::fromUtf8(message ? ippGetString(message, 0, nullptr) : ippErrorString(code));
+    if (const ipp_status_t code = cups().ippGetStatusCode(answer.ipp.get()); code > IPP_STATUS_OK_CONFLICTING) {
+        ipp_attribute_t* message = cups().ippFindAttribute(answer.ipp.get(), "status-message", IPP_TAG_TEXT);
+        answer.refusal = QString::fromUtf8(message ? cups().ippGetString(message, 0, nullptr) : cups().ippErrorString(code));
     }
     return answer;
 }
 
 ipp_t* requestFor(ipp_op_t operation, const QByteArray& printerUri)
 {
-    ipp_t* request = ippNewRequest(operation);
+    ipp_t* request = cups().ippNewRequest(operation);
     if (!printerUri.isEmpty())
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().cupsUser());
     return request;
 }
 
 ipp_t* jobRequest(ipp_op_t operation, const QByteArray& printerUri, int job)
 {
     ipp_t* request = requestFor(operation, printerUri);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
     return request;
 }
 
 QByteArray printerUri(const QByteArray& name)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+    cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                      name.constData());
     return uri;
 }
@@ -286,10 +287,10 @@ QString jobState(const QByteArray& uri, int job)
     Waiting w;
     w.limitMs = AfterwardsLimitMs;
     ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, uri, job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
     const Answer answer = exchange(request, w);
-    ipp_attribute_t* state = answer.ok() ? ippFindAttribute(answer.ipp.get(), "job-state", IPP_TAG_ENUM) : nullptr;
-    switch (state ? ipp_jstate_t(ippGetInteger(state, 0)) : ipp_jstate_t(0)) {
+    ipp_attribute_t* state = answer.ok() ? cups().ippFindAttribute(answer.ipp.get(), "job-state", IPP_TAG_ENUM) : nullptr;
+    switch (state ? ipp_jstate_t(cups().ippGetInteger(state, 0)) : ipp_jstate_t(0)) {
     case IPP_JSTATE_PENDING: return QStringLiteral("bekliyor");
     case IPP_JSTATE_HELD: return QStringLiteral("bekletiliyor");
     case IPP_JSTATE_PROCESSING: return QStringLiteral("yazdırılıyor");
@@ -337,6 +338,8 @@ PrintOutcome unanswered(const Answer& answer)
 void runPrintJob(const std::shared_ptr<PrintAttempt>& attempt)
 {
     PrintAttempt& a = *attempt;
+    if (!cupsAvailable())
+        return finish(a, PrintOutcome::NoLibrary);
     Waiting w;
     w.attempt = &a;
 
@@ -344,39 +347,39 @@ void runPrintJob(const std::shared_ptr<PrintAttempt>& attempt)
     ipp_t* lookup = chosen.isEmpty() ? requestFor(IPP_OP_CUPS_GET_DEFAULT, {})
                                      : requestFor(IPP_OP_GET_PRINTER_ATTRIBUTES, printerUri(chosen));
     static const char* const wanted[] = {"printer-name", "printer-state", "printer-is-accepting-jobs"};
-    ippAddStrings(lookup, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)), nullptr, wanted);
+    cups().ippAddStrings(lookup, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)), nullptr, wanted);
     const Answer found = exchange(lookup, w);
     if (found.kind != Answer::Answered)
         return finish(a, unanswered(found));
-    ipp_attribute_t* nameAttribute = found.ok() ? ippFindAttribute(found.ipp.get(), "printer-name", IPP_TAG_NAME) : nullptr;
+    ipp_attribute_t* nameAttribute = found.ok() ? cups().ippFindAttribute(found.ipp.get(), "printer-name", IPP_TAG_NAME) : nullptr;
     if (!nameAttribute)
         return finish(a, PrintOutcome::NoDefault);
-    const QByteArray name = ippGetString(nameAttribute, 0, nullptr);
+    const QByteArray name = cups().ippGetString(nameAttribute, 0, nullptr);
     const QString printer = QString::fromUtf8(name);
-    if (ipp_attribute_t* state = ippFindAttribute(found.ipp.get(), "printer-state", IPP_TAG_ENUM);
-        state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED)
+    if (ipp_attribute_t* state = cups().ippFindAttribute(found.ipp.get(), "printer-state", IPP_TAG_ENUM);
+        state && cups().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED)
         return finish(a, PrintOutcome::Stopped, printer);
-    if (ipp_attribute_t* accepting = ippFindAttribute(found.ipp.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-        accepting && !ippGetBoolean(accepting, 0))
+    if (ipp_attribute_t* accepting = cups().ippFindAttribute(found.ipp.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        accepting && !cups().ippGetBoolean(accepting, 0))
         return finish(a, PrintOutcome::NotAccepting, printer);
 
     a.sending.store(true);
     const QByteArray uri = printerUri(name);
     ipp_t* create = requestFor(IPP_OP_CREATE_JOB, uri);
-    ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, a.title.constData());
+    cups().ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, a.title.constData());
     const Answer created = exchange(create, w);
     if (created.kind != Answer::Answered)
         return finish(a, unanswered(created));
     if (!created.ok())
         return finish(a, PrintOutcome::Refused, printer, created.refusal);
-    ipp_attribute_t* jobAttribute = ippFindAttribute(created.ipp.get(), "job-id", IPP_TAG_INTEGER);
+    ipp_attribute_t* jobAttribute = cups().ippFindAttribute(created.ipp.get(), "job-id", IPP_TAG_INTEGER);
     if (!jobAttribute)
         return finish(a, PrintOutcome::Broken);
-    const int job = ippGetInteger(jobAttribute, 0);
+    const int job = cups().ippGetInteger(jobAttribute, 0);
 
     ipp_t* send = jobRequest(IPP_OP_SEND_DOCUMENT, uri, job);
-    ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
-    ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
+    cups().ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    cups().ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
     bool wholeDocumentSent = false;
     const Answer sent = exchange(send, w, a.pdf, [&] { return wholeDocumentSent = a.markDocumentSent(); });
     if (sent.ok())
@@ -495,6 +498,9 @@ void QtPageOutput::printPdf(const QString& title, const QByteArray& pdf, int)
     switch (outcome) {
     case PrintOutcome::Printed:
     case PrintOutcome::Cancelled: return;
+    case PrintOutcome::NoLibrary:
+        throw PrintError(QStringLiteral("Yazdırma kitaplığı (libcups2) açılamadı.\nBilgisayara \"libcups2\" paketini "
+                                        "kurup yeniden \"Yazdır\" düğmesine basın. Hazırladığınız sayfa duruyor."));
     case PrintOutcome::NoService:
         throw PrintError(QStringLiteral("Yazdırma hizmetine ulaşılamadı.\nBilgisayarın yazdırma hizmeti (CUPS) "
                                         "çalışmıyor olabilir; yeniden başlatıp tekrar deneyin."));
