@@ -331,36 +331,42 @@ QString cellName(int tableRow) { return numberedName("QRRichText", 210 + tableRo
 
 Page makeColumnPage()
 {
-    FrameCellNames names;
-    names.teacher = QStringLiteral("QRLabel53");
-    names.date = QStringLiteral("QRLabel54");
-    names.site = QStringLiteral("QRLabel52");
-    Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FourOpsColumn, names);
-    columnGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        FrameCellNames names;
+        names.teacher = QStringLiteral("QRLabel53");
+        names.date = QStringLiteral("QRLabel54");
+        names.site = QStringLiteral("QRLabel52");
+        Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FourOpsColumn, names);
+        columnGrid().addTo(page);
+        return page;
+    });
 }
 
 Page makeDivisionPage()
 {
-    FrameCellNames names;
-    names.teacher = QStringLiteral("QRLabel51");
-    names.date = QStringLiteral("QRLabel61");
-    Page page = framedPage(DivisionPageName, FrameKind::FourOpsDivision, names);
-    divisionGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        FrameCellNames names;
+        names.teacher = QStringLiteral("QRLabel51");
+        names.date = QStringLiteral("QRLabel61");
+        Page page = framedPage(DivisionPageName, FrameKind::FourOpsDivision, names);
+        divisionGrid().addTo(page);
+        return page;
+    });
 }
 
 Page makeSideBySidePage()
 {
-    FrameCellNames names;
-    names.ribbonTop = QStringLiteral("QRImage5");
-    names.ribbonBottom = QStringLiteral("QRImage6");
-    names.teacher = QStringLiteral("QRLabel64");
-    names.date = QStringLiteral("QRLabel65");
-    names.site = QStringLiteral("QRLabel63");
-    Page page = framedPage(SideBySidePageName, FrameKind::FourOpsSideBySide, names);
-    sideBySideGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        FrameCellNames names;
+        names.ribbonTop = QStringLiteral("QRImage5");
+        names.ribbonBottom = QStringLiteral("QRImage6");
+        names.teacher = QStringLiteral("QRLabel64");
+        names.date = QStringLiteral("QRLabel65");
+        names.site = QStringLiteral("QRLabel63");
+        Page page = framedPage(SideBySidePageName, FrameKind::FourOpsSideBySide, names);
+        sideBySideGrid().addTo(page);
+        return page;
+    });
 }
 
 QVector<BoardSlot> dortIslemSlots(const Page& page)

@@ -74,14 +74,16 @@ QRect alistirmaCellRect(int row, AlistirmaRole role)
 
 Page alistirmaPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals);
-    // Two pixels lower than drawn and a full line high, to stay 6 px clear of the
-    // ribbon and keep the underline and the letters' tails.
-    Cell instruction = fractionCell(AlistirmaInstructionCell, {35, 50, 718, LineHeight}, CellAlign::Centre);
-    instruction.font.underline = true;
-    page.add(instruction);
-    alistirmaGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals);
+        // Two pixels lower than drawn and a full line high, to stay 6 px clear of the
+        // ribbon and keep the underline and the letters' tails.
+        Cell instruction = fractionCell(AlistirmaInstructionCell, {35, 50, 718, LineHeight}, CellAlign::Centre);
+        instruction.font.underline = true;
+        page.add(instruction);
+        alistirmaGrid().addTo(page);
+        return page;
+    });
 }
 
 void writeAlistirma(Page& page, const AlistirmaSheet& sheet, bool twoColumns)

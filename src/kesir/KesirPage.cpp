@@ -74,10 +74,12 @@ QRect kesirCellRect(int exercise, KesirRole role)
 
 Page kesirPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals);
-    kesirGrid().addTo(page);
-    kesirGrid().write(page, QStringList(KesirExerciseCount, QStringLiteral("=")), int(KesirRole::Equals));
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals);
+        kesirGrid().addTo(page);
+        kesirGrid().write(page, QStringList(KesirExerciseCount, QStringLiteral("=")), int(KesirRole::Equals));
+        return page;
+    });
 }
 
 void writeKesir(Page& page, const QVector<KesirExercise>& exercises)

@@ -41,13 +41,15 @@ QString olculerCellName(int problem) { return numberedName("QRRichText", problem
 
 Page olculerPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits);
-    Cell title = richTextCell(TitleCell, 30, 55, 667, TextHeight);
-    title.font = {QStringLiteral("Arial"), 19, false, true};
-    title.align = CellAlign::Centre;
-    page.add(title);
-    olculerGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits);
+        Cell title = richTextCell(TitleCell, 30, 55, 667, TextHeight);
+        title.font = {QStringLiteral("Arial"), 19, false, true};
+        title.align = CellAlign::Centre;
+        page.add(title);
+        olculerGrid().addTo(page);
+        return page;
+    });
 }
 
 void writeOlculer(Page& page, const OlculerSheet& sheet)

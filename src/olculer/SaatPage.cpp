@@ -47,23 +47,25 @@ SaatSlot saatSlot(int clock)
 
 Page saatPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::ClocksRoman);
-    for (int clock = 1; clock <= 12; ++clock) {
-        const SaatSlot s = saatSlot(clock);
-        const QRect& p = s.pictureRect;
-        page.add(pictureCell(s.picture, p.left(), p.top(), p.width(), p.height(), PictureId::ClockFace, false));
-    }
-    for (int clock = 1; clock <= 12; ++clock) {
-        const QRect b = saatSlot(clock).boxRect;
-        Cell box = richTextCell(saatSlot(clock).box, b.left(), b.top(), b.width(), b.height());
-        box.font = {QStringLiteral("Arial"), 19, false, false};
-        box.align = CellAlign::Centre;
-        box.frame = FrameAll;
-        page.add(box);
-    }
-    page.add(lineCell(QStringLiteral("QRShape1"), 226, 53, 9, 982, true));
-    page.add(lineCell(QStringLiteral("QRShape2"), 490, 53, 9, 982, true));
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::ClocksRoman);
+        for (int clock = 1; clock <= 12; ++clock) {
+            const SaatSlot s = saatSlot(clock);
+            const QRect& p = s.pictureRect;
+            page.add(pictureCell(s.picture, p.left(), p.top(), p.width(), p.height(), PictureId::ClockFace, false));
+        }
+        for (int clock = 1; clock <= 12; ++clock) {
+            const QRect b = saatSlot(clock).boxRect;
+            Cell box = richTextCell(saatSlot(clock).box, b.left(), b.top(), b.width(), b.height());
+            box.font = {QStringLiteral("Arial"), 19, false, false};
+            box.align = CellAlign::Centre;
+            box.frame = FrameAll;
+            page.add(box);
+        }
+        page.add(lineCell(QStringLiteral("QRShape1"), 226, 53, 9, 982, true));
+        page.add(lineCell(QStringLiteral("QRShape2"), 490, 53, 9, 982, true));
+        return page;
+    });
 }
 
 void writeSaat(Page& page, const QStringList& times)

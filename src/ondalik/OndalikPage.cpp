@@ -62,15 +62,17 @@ const PageGrid& ondalikGrid()
 
 Page ondalikPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals);
-    // Two pixels lower than drawn, to stay 6 px clear of the ribbon.
-    Cell instruction = face(35, 718, LineHeight, CellAlign::Centre);
-    instruction.name = OndalikInstructionCell;
-    instruction.top = 50;
-    instruction.font.underline = true;
-    page.add(instruction);
-    ondalikGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRep1"), FrameKind::FractionsDecimals);
+        // Two pixels lower than drawn, to stay 6 px clear of the ribbon.
+        Cell instruction = face(35, 718, LineHeight, CellAlign::Centre);
+        instruction.name = OndalikInstructionCell;
+        instruction.top = 50;
+        instruction.font.underline = true;
+        page.add(instruction);
+        ondalikGrid().addTo(page);
+        return page;
+    });
 }
 
 void writeOndalik(Page& page, const OndalikSheet& sheet, bool twoColumns)

@@ -56,9 +56,11 @@ QRect ritmikBoxRect(int row, int column)
 
 Page ritmikPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::Rhythmic);
-    ritmikGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::Rhythmic);
+        ritmikGrid().addTo(page);
+        return page;
+    });
 }
 
 void writeRitmik(Page& page, const QVector<RitmikRow>& rows)

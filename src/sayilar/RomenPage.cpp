@@ -48,9 +48,11 @@ const PageGrid& romenGrid()
 
 Page romenPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::ClocksRoman);
-    romenGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::ClocksRoman);
+        romenGrid().addTo(page);
+        return page;
+    });
 }
 
 void writeRomen(Page& page, const QStringList& problems) { romenGrid().write(page, problems); }

@@ -57,13 +57,15 @@ const PageGrid& sayilarGrid()
 
 Page sayilarPage()
 {
-    Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits);
-    Cell title = richTextCell(SayilarTitleCell, 30, 55, 667, ProblemHeight);
-    title.font = {QStringLiteral("Arial"), ProblemFont, false, true};
-    title.align = CellAlign::Centre;
-    page.add(title);
-    sayilarGrid().addTo(page);
-    return page;
+    return builtOnce([] {
+        Page page = framedPage(QStringLiteral("QuickRepSayilar"), FrameKind::NumbersUnits);
+        Cell title = richTextCell(SayilarTitleCell, 30, 55, 667, ProblemHeight);
+        title.font = {QStringLiteral("Arial"), ProblemFont, false, true};
+        title.align = CellAlign::Centre;
+        page.add(title);
+        sayilarGrid().addTo(page);
+        return page;
+    });
 }
 
 void setSayilarWide(Page& page, bool wide)

@@ -46,6 +46,16 @@ FramePlacement framePlacement(FrameKind kind);
 // own cells after them.
 Page framedPage(const QString& pageName, FrameKind kind, const FrameCellNames& names = {});
 
+// A blank page built on its first use and copied after: windows and sheets
+// start from one many times, and a copy shares its cells until written to.
+// `build` must depend on nothing but constants.
+template <class Build>
+Page builtOnce(const Build& build)
+{
+    static const Page blank = build();
+    return blank;
+}
+
 // The footer cell that carries the sheet's code, small and grey, between
 // the date and the site label.
 inline const QString SheetCodeCell = QStringLiteral("QRLabelKod");
