@@ -127,7 +127,19 @@ QVector<Cell> answersAlike(const QVector<QVector<AnswerPlace>>& places, int larg
         }
         return cells;
     };
-    const int size = largestFitting(smallest, largest, [&](int s) { return cellsAt(s, false).has_value(); });
+    // The size found was the last one tried that fitted, unless none did: its cells are kept, not made again.
+    std::optional<QVector<Cell>> fitted;
+    int fittedSize = 0;
+    const int size = largestFitting(smallest, largest, [&](int s) {
+        std::optional<QVector<Cell>> cells = cellsAt(s, false);
+        if (!cells)
+            return false;
+        fitted = std::move(cells);
+        fittedSize = s;
+        return true;
+    });
+    if (fitted && fittedSize == size)
+        return *fitted;
     // An answer with no room even at the smallest size is still printed, in its first place.
     return *cellsAt(size, true);
 }
