@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -433,24 +434,34 @@ void BatchDriver::exportPage(const QString& dotted, const QString& file)
         written = writePagePng(*page, file);
     } else if (file.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive)) {
         // New columns go at the end, so readers of the first eight keep working.
-        QStringList lines{QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext\tangle\tlength\tshaded")};
+        // One text appended to, not a list of fields per cell: pages have hundreds of cells.
+        QString out = QStringLiteral("name\tkind\tleft\ttop\twidth\theight\tvisible\ttext\tangle\tlength\tshaded\n");
+        const auto field = [&out](const QString& value) { out += value; out += QLatin1Char('\t'); };
+        const auto integer = [&out](int value, char after) {
+            char digits[16];
+            const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+            out += QLatin1StringView(digits, end - digits);
+            out += QLatin1Char(after);
+        };
         for (const Cell& c : page->cells()) {
             const QRect r = layoutRect(c);
             const bool hand = c.kind == CellKind::Hand;
-            lines << QStringList{c.name,
-                                 cellKind(c.kind),
-                                 QString::number(r.left()),
-                                 QString::number(r.top()),
-                                 QString::number(r.width()),
-                                 QString::number(r.height()),
-                                 QString::number(c.printed()),
-                                 escapeLine(c.text),
-                                 hand ? QString::number(c.angle) : QString(),
-                                 hand ? QString::number(c.width / 2) : QString(),
-                                 QString::number(c.shaded)}
-                         .join(QLatin1Char('\t'));
+            field(c.name);
+            field(cellKind(c.kind));
+            integer(r.left(), '\t');
+            integer(r.top(), '\t');
+            integer(r.width(), '\t');
+            integer(r.height(), '\t');
+            integer(c.printed(), '\t');
+            field(escapeLine(c.text));
+            field(hand ? QString::number(c.angle) : QString());
+            if (hand)
+                integer(c.width / 2, '\t');
+            else
+                out += QLatin1Char('\t');
+            integer(c.shaded, '\n');
         }
-        written = saveFile(file, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        written = saveFile(file, out.toUtf8());
     } else {
         refuse(QStringLiteral("export writes .pdf, .png or .tsv, not %1").arg(file));
     }
