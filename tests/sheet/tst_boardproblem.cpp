@@ -128,9 +128,9 @@ private slots:
     void aProblemIsItsSlotsCellsAndTheirInk()
     {
         const Sheet s = smallSheet();
-        const QVector<BoardProblem> problems = boardProblems(s.page, s.key, smallSlots(s.page));
+        const BoardProblems problems(s.page, s.key, smallSlots(s.page));
         QCOMPARE(problems.size(), 3);
-        const BoardProblem& second = problems[1];
+        const BoardProblem& second = problems.at(1);
         QCOMPARE(names(second.sheet), (QStringList{"N2", "L2"}));
         QCOMPARE(names(*second.key), (QStringList{"N2", "L2", "N2Cevap"}));
         QCOMPARE(second.key->cell(QStringLiteral("N2Cevap")).text, QStringLiteral("12"));
@@ -159,7 +159,7 @@ private slots:
     {
         QFETCH(QSize, size);
         const Sheet s = smallSheet();
-        const BoardProblem problem = boardProblems(s.page, s.key, smallSlots(s.page))[0];
+        const BoardProblem problem = BoardProblems(s.page, s.key, smallSlots(s.page)).at(0);
         const qreal scale = boardScale(problem, QRectF(QPointF(), QSizeF(size)));
         QVERIFY(scale > 2);
         QVERIFY(qFuzzyCompare(scale, std::min(size.width() / problem.paperRect.width(), size.height() / problem.paperRect.height())));

@@ -77,12 +77,17 @@ BoardProblem boardProblem(const Page& sheet, const Page* key, const BoardSlot& s
     return problem;
 }
 
-QVector<BoardProblem> boardProblems(const Page& sheet, const std::optional<Page>& key, const QVector<BoardSlot>& held)
+BoardProblems::BoardProblems(Page sheet, std::optional<Page> key, QVector<BoardSlot> held)
+    : sheet_(std::move(sheet)), key_(std::move(key)), held_(std::move(held)), made_(held_.size())
 {
-    QVector<BoardProblem> problems;
-    for (const BoardSlot& slot : held)
-        problems << boardProblem(sheet, key ? &*key : nullptr, slot);
-    return problems;
+}
+
+const BoardProblem& BoardProblems::at(int index) const
+{
+    std::optional<BoardProblem>& problem = made_.at(index);
+    if (!problem)
+        problem = boardProblem(sheet_, key_ ? &*key_ : nullptr, held_.at(index));
+    return *problem;
 }
 
 qreal boardScale(const BoardProblem& problem, const QRectF& area)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class PageGrid;
 class QPainter;
@@ -40,7 +41,27 @@ struct BoardProblem {
 };
 
 BoardProblem boardProblem(const Page& sheet, const Page* key, const BoardSlot& slot);
-QVector<BoardProblem> boardProblems(const Page& sheet, const std::optional<Page>& key, const QVector<BoardSlot>& held);
+
+// A sheet's problems for the board, each made the first time it is asked
+// for: the board shows one at a time, and making one measures the ink of
+// every cell it holds. It keeps its own copies of the sheet and the key.
+class BoardProblems {
+public:
+    BoardProblems() = default;
+    BoardProblems(Page sheet, std::optional<Page> key, QVector<BoardSlot> held);
+
+    int size() const { return int(held_.size()); }
+    bool isEmpty() const { return held_.isEmpty(); }
+    // Problem `index`, from 0 and below size().
+    const BoardProblem& at(int index) const;
+
+private:
+    Page sheet_;
+    std::optional<Page> key_;
+    QVector<BoardSlot> held_;
+    // Not a shared vector: a problem handed out stays where it is.
+    mutable std::vector<std::optional<BoardProblem>> made_;
+};
 
 // How much larger than on paper the problem stands in `area`: as large as
 // fits, its shape kept.

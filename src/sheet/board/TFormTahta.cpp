@@ -88,7 +88,7 @@ TFormTahta::TFormTahta()
 
 TFormTahta::~TFormTahta() { openers.clear(); }
 
-TFormTahta& TFormTahta::open(QWidget& opener, QVector<BoardProblem> problems)
+TFormTahta& TFormTahta::open(QWidget& opener, BoardProblems problems)
 {
     if (!theBoard)
         theBoard = new TFormTahta;
@@ -110,7 +110,7 @@ TFormTahta* TFormTahta::current() { return theBoard; }
 
 const BoardProblem* TFormTahta::shownProblem() const
 {
-    return shown_ >= 0 && shown_ < problems_.size() ? &problems_[shown_] : nullptr;
+    return shown_ >= 0 && shown_ < problems_.size() ? &problems_.at(shown_) : nullptr;
 }
 
 void TFormTahta::showProblem(int index)

@@ -22,7 +22,7 @@ public:
     // The one board, opened maximised on these problems, the first shown
     // without its answer. It is made on first use and goes with the first
     // window that opened it.
-    static TFormTahta& open(QWidget& opener, QVector<BoardProblem> problems);
+    static TFormTahta& open(QWidget& opener, BoardProblems problems);
     // The board, once a window has opened it.
     static TFormTahta* current();
 
@@ -31,7 +31,7 @@ public:
     void ButtonCevapClick();
     void ButtonKapatClick();
 
-    int problemCount() const { return int(problems_.size()); }
+    int problemCount() const { return problems_.size(); }
     // From 0; -1 with no problems.
     int shownIndex() const { return shown_; }
     bool answerShown() const { return answer_; }
@@ -59,7 +59,7 @@ private:
     QPushButton* ButtonKapat = nullptr;
     QLabel* LabelSira = nullptr;
 
-    QVector<BoardProblem> problems_;
+    BoardProblems problems_;
     int shown_ = -1;
     bool answer_ = false;
 };

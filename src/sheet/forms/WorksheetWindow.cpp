@@ -153,7 +153,7 @@ void WorksheetWindow::ButtonTahtaClick()
 {
     // The board takes copies of the sheet's slots: a new sheet here leaves it as it is.
     const Page sheet = sheetAsPrinted();
-    TFormTahta::open(*this, boardProblems(sheet, answerKey(currentPage().name()), boardSlots()));
+    TFormTahta::open(*this, BoardProblems(sheet, answerKey(currentPage().name()), boardSlots()));
 }
 
 void WorksheetWindow::printWithChosenCopies(const Page& page)
