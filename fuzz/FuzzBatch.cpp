@@ -6,9 +6,10 @@
 // between inputs, one set per date (a window shows the day its set started):
 // a window an action named, or one an action made, showed or hid, is
 // destroyed after the input and made afresh when next named, so that an
-// input does the same whatever ran before it. Page exports and print jobs
-// are written to a scratch folder, emptied per input, through the same file
-// writing the application uses, including names that cannot be written.
+// input does the same whatever ran before it. TSV page exports are written
+// to a scratch folder, emptied per input, through the same file writing the
+// application uses, including names that cannot be written; PDF and PNG
+// exports are drawn but not written, and print jobs are recorded.
 // Refused actions are skipped; an action the driver carried out and then
 // stopped on (an answer of the wrong kind, a file that could not be written)
 // ends the input, as it ends a velnor-batch run.
@@ -19,6 +20,7 @@
 
 #include "BatchDriver.h"
 #include "Page.h"
+#include "PageRenderer.h"
 #include "RandomSource.h"
 #include "Startup.h"
 #include "Today.h"
@@ -36,6 +38,8 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -223,14 +227,14 @@ QStringList nextAction(Bytes& in, const Focus& focus, int& drawn)
     case Act::Show:
         return {QStringLiteral("show"), focus.forms()[in.pick(focus.forms().size())]->objectName()};
     case Act::Export: {
-        // Each format (a PNG file, the slowest, one export in 64), a name
+        // Each format (PNG, the slowest to draw, one export in 256), a name
         // written twice in one input (the earlier file replaced), and names
         // that cannot be written.
         static const QStringList files{
             QStringLiteral("sheet.tsv"), QStringLiteral("sheet.pdf"), QStringLiteral("sheet.tsv"),
             QStringLiteral("missing/sheet.tsv"), QStringLiteral("folder.tsv"), QStringLiteral("sheet.pdf"),
         };
-        const bool png = in.next() % 64 == 0;
+        const bool png = in.next() % 256 == 0;
         QString file = png ? QStringLiteral("sheet.png") : files[in.pick(files.size())];
         if (!file.endsWith(QLatin1String(".tsv")) && drawn++ > 0)
             file = QStringLiteral("sheet.tsv");
@@ -245,6 +249,37 @@ QStringList nextAction(Bytes& in, const Focus& focus, int& drawn)
     }
     }
     return {};
+}
+
+// A PDF or PNG export is drawn here instead of written: writing the PDF's
+// fonts and compressed streams, or encoding the image, is Qt's and zlib's
+// work, four fifths of the export's time under the sanitizers and none of
+// this program's. The page is drawn as
+// the export draws it, as vectors (a picture stands in for the PDF) or on the
+// 96-dpi image, and the replay line keeps the export, which draws the same.
+bool drawnInstead(const QStringList& action)
+{
+    return action[0] == QLatin1String("export")
+        && (action[2].endsWith(QLatin1String(".pdf")) || action[2].endsWith(QLatin1String(".png")));
+}
+
+void draw(const Focus& focus, const QStringList& action)
+{
+    const QString window = action[1].section(QLatin1Char('.'), 0, 0);
+    const QString pageName = action[1].section(QLatin1Char('.'), 1);
+    for (VelnorForm* form : focus.forms()) {
+        const Page* page = form->objectName() == window ? form->page(pageName) : nullptr;
+        if (!page)
+            continue;
+        if (action[2].endsWith(QLatin1String(".png"))) {
+            renderPageImage(*page);
+        } else {
+            QPicture picture;
+            QPainter painter(&picture);
+            renderPage(*page, painter);
+        }
+        return;
+    }
 }
 
 QString shellQuoted(const QStringList& words)
@@ -330,7 +365,10 @@ QList<QPair<const VelnorForm*, bool>> madeAndShown(const WindowSet& windows)
     return seen;
 }
 
-constexpr int MaxActions = 24;
+// Enough for the longest run a window has (a ten-question game, started and
+// answered to its end, takes eleven actions); each action more costs the
+// fuzzer inputs a second, and the state a window can reach is shallower.
+constexpr int MaxActions = 16;
 
 struct InputRun {
     // The actions carried out, for the replay line.
@@ -342,10 +380,11 @@ struct InputRun {
 // Decodes and drives the input's actions (what follows its seed and date).
 InputRun runActions(BatchDriver& driver, Bytes in)
 {
-    // Traced actions go out before they run, so a crash shows the one that made it.
-    auto trace = [](const QString& text) {
+    // Traced actions go out before they run, so a crash shows the one that
+    // made it; their texts are made only when tracing.
+    auto trace = [](const auto& text) {
         if (session->trace) {
-            std::fputs(text.toUtf8().constData(), stderr);
+            std::fputs(QString(text()).toUtf8().constData(), stderr);
             std::fflush(stderr);
         }
     };
@@ -357,24 +396,24 @@ InputRun runActions(BatchDriver& driver, Bytes in)
         const QStringList action = nextAction(in, focus, drawn);
         if (action.isEmpty())
             continue;
-        trace(QStringLiteral("  %1").arg(shellQuoted(action)));
+        trace([&] { return QStringLiteral("  %1").arg(shellQuoted(action)); });
         if (action[0] != QLatin1String("answer"))
             run.touched.insert(action[1].section(QLatin1Char('.'), 0, 0));
         const auto before = madeAndShown(windows);
         const qsizetype boxes = driver.dialogs.log.size();
-        const int code = driver.run(action);
+        const int code = drawnInstead(action) ? (draw(focus, action), 0) : driver.run(action);
         const auto after = madeAndShown(windows);
         for (int k = 0; k < before.size(); ++k)
             if (before[k] != after[k])
                 run.touched.insert(WindowSet::names()[k]);
         if (code == 0) {
             run.script << action;
-            trace(QStringLiteral("\n"));
+            trace([] { return QStringLiteral("\n"); });
             continue;
         }
         // A box showed, so the action ran before the driver stopped on it.
         const bool carriedOut = driver.dialogs.log.size() != boxes;
-        trace(QStringLiteral(" -> %1: %2\n").arg(carriedOut ? "stopped" : "skipped", driver.reason));
+        trace([&] { return QStringLiteral(" -> %1: %2\n").arg(carriedOut ? "stopped" : "skipped", driver.reason); });
         if (carriedOut) {
             run.script << action;
             break;
